@@ -1,0 +1,39 @@
+# One entry point: make (build), make run, make test, make deps.
+BUILD_DIR ?= build
+GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
+CMAKE_FLAGS ?=
+DEB_PACKAGES := cmake ninja-build g++ libncurses-dev libgtest-dev libgmock-dev tmux
+ARGS ?=
+
+.PHONY: all build run test deps clean sanitize
+
+all: build
+
+build:
+	@if [ -f $(BUILD_DIR)/CMakeCache.txt ]; then cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) >/dev/null; \
+	else cmake -S . -B $(BUILD_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS); fi
+	cmake --build $(BUILD_DIR) --parallel
+
+run: deps build
+	$(BUILD_DIR)/tradewise --data data $(ARGS)
+
+test: deps build
+	cd $(BUILD_DIR) && ctest --output-on-failure --parallel $$(nproc)
+
+# Tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitize: deps
+	$(MAKE) test BUILD_DIR=build-sanitize CMAKE_FLAGS="-DTRADEWISE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug"
+
+deps:
+	@missing=""; for p in $(DEB_PACKAGES); do \
+	  dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then \
+	    apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
+	  else \
+	    echo "Missing packages. Run:"; echo "  sudo apt-get install -y$$missing"; exit 1; \
+	  fi; \
+	fi
+
+clean:
+	rm -rf $(BUILD_DIR) build-sanitize

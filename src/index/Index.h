@@ -1,0 +1,63 @@
+#pragma once
+// The built-in topic index, its quick scan, the keyword search and the
+// field entry line.
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "shell/Next.h"
+#include "shell/Program.h"
+
+namespace tw {
+
+// The built-in data list: items 1 to 9 the disclaimer box, 10 the index
+// title, 11 the "=" line, then the index entries.
+int DataListSize();
+void SetDataListPosition(Program& p, int item);
+std::string ReadDataItem(Program& p);
+
+// Fills TextLines 1 to 174; in keyword mode returns Continue at once, else
+// runs the quick scan (Continue when left with Esc).
+[[nodiscard]] Next FillIndex(Program& p);
+[[nodiscard]] Next RunKeywordSearch(Program& p);
+
+// Reads an answer at FieldRow/FieldCol, FieldLength characters (0 means 5);
+// returns the text (never empty) or "\x1b".
+std::string EnterField(Program& p);
+// The character filter of the field entry.
+char FilterFieldChar(char c);
+
+// What can be watched of the search passes: every text searched and every
+// index line offered for confirmation.
+struct SearchWatch {
+  std::function<void(const std::string&)> searched;
+  std::function<void(int)> offered;
+};
+
+// The five search passes for one key over TextLines 11 to 174 as the
+// keyword mode of FillIndex leaves them. Each key starts with an empty
+// rejected list.
+class KeywordPasses {
+ public:
+  explicit KeywordPasses(Program& p, SearchWatch watch = {}) : p_(p), watch_(std::move(watch)) {}
+
+  // Runs the passes in order until one accepts a line or Esc is pressed.
+  void Run(const std::string& key);
+  int Accepted() const { return accepted_; }
+  bool Escaped() const { return escaped_; }
+
+ private:
+  void SingleSearch(const std::string& text);
+  void ShortenedSearch(const std::string& text);
+  bool Rejected(int line) const;
+  bool Done() const { return accepted_ > 0 || escaped_; }
+
+  Program& p_;
+  SearchWatch watch_;
+  std::array<int, 10> rejected_{};  // 0 = free slot
+  int accepted_ = 0;
+  bool escaped_ = false;
+};
+
+}  // namespace tw

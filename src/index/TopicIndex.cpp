@@ -1,0 +1,122 @@
+// The topic index in TextLines and its quick scan: ten lines in the dialog
+// window with a fixed pointer on the bottom row.
+#include "index/Index.h"
+#include "platform/Basic.h"
+#include "platform/Keys.h"
+#include "shell/Shell.h"
+#include "topics/Topics.h"
+
+namespace tw {
+
+namespace {
+
+constexpr int kIndexLines = 174;
+constexpr int kScanEnd = 150;
+constexpr int kTitleLine = 11, kFirstEntry = 13;
+constexpr int kTitleItem = 10;  // the index title in the data list
+constexpr std::size_t kLineWidth = 29, kNameWidth = 28;
+constexpr int kPage = 9;
+constexpr int kTopMarker = 55, kEndMarker = 49;  // DecodeScrollKey's top and end
+
+const std::string& BlockLine() {
+  static const std::string line = Repeat(219, kLineWidth);
+  return line;
+}
+
+bool IsKeywordMode(const Program& p) { return p.TopicCode == "KEY "; }
+
+void PaintIndexWindow(Program& p) {
+  if (p.WindowTop < 1) {
+    Tone(p, 450, 2);
+    p.WindowTop = 1;
+    p.WindowBottom = 10;
+  }
+  if (p.WindowBottom > p.ScrollEnd + 9) {
+    p.WindowBottom = p.ScrollEnd + 9;
+    p.WindowTop = p.WindowBottom - 9;
+    Tone(p, 550, 3);
+  }
+  Color(p, 0, 7);
+  for (int k = p.WindowTop; k <= p.WindowBottom; ++k) {
+    const std::string& line = p.TextLines[static_cast<std::size_t>(k)];
+    int row = k + 9 - p.WindowTop;
+    bool block = !line.empty() && static_cast<unsigned char>(line[0]) == 219;
+    PrintAt(p, row, 46, block ? Chr(219) : " ");
+    PrintAt(p, row, 47, line.substr(0, kNameWidth));
+  }
+  // Only an entry with references gets the pointer; its list starts right
+  // after the name field.
+  const std::string& chosen = p.TextLines[static_cast<std::size_t>(p.WindowBottom)];
+  if (p.WindowBottom >= kFirstEntry && p.WindowBottom <= p.ScrollEnd && chosen.find('\\') == kNameWidth)
+    PrintAt(p, 18, 46, Chr(16));
+}
+
+// Waits for a key that moves the list, selects or leaves.
+enum class ScanAction { Move, Select, Leave };
+
+ScanAction ReadScanKey(Program& p) {
+  for (;;) {
+    std::string k = WaitKey(p);
+    if (k == key::kEsc) return ScanAction::Leave;
+    if (k == key::kEnter) return ScanAction::Select;
+    p.LastKey = k;
+    p.ScrollStep = 0;
+    DecodeScrollKey(p);
+    if (k == " " || k == "+") p.ScrollStep = 1;
+    if (k == "-") p.ScrollStep = -1;
+    switch (p.ScrollStep) {
+      case 0: continue;
+      case -12: p.ScrollStep = -kPage; break;
+      case 12: p.ScrollStep = kPage; break;
+      case kTopMarker:
+        p.WindowTop = kTitleLine;
+        p.WindowBottom = kTitleLine + 9;
+        return ScanAction::Move;
+      case kEndMarker:
+        p.WindowBottom = p.ScrollEnd;
+        p.WindowTop = p.ScrollEnd - 9;
+        return ScanAction::Move;
+      default: break;
+    }
+    p.WindowTop += p.ScrollStep;
+    p.WindowBottom += p.ScrollStep;
+    return ScanAction::Move;
+  }
+}
+
+Next QuickScan(Program& p) {
+  for (;;) {
+    PaintIndexWindow(p);
+    p.svc.keyboard.Flush(15);
+    switch (ReadScanKey(p)) {
+      case ScanAction::Leave: return Next::Continue;
+      case ScanAction::Select:
+        // Headings, the title and the block lines open nothing.
+        if (p.TextLines[static_cast<std::size_t>(p.WindowBottom)].find('\\') == std::string::npos) break;
+        return OpenTopic(p, TopicEntry::FromIndex);
+      case ScanAction::Move: break;
+    }
+  }
+}
+
+}  // namespace
+
+Next FillIndex(Program& p) {
+  ClearMenuPane(p);
+  Color(p, 0, 7);
+  p.ScrollEnd = IsKeywordMode(p) ? kIndexLines : kScanEnd;
+  SetDataListPosition(p, kTitleItem);
+  for (int k = 1; k <= kIndexLines; ++k)
+    p.TextLines[static_cast<std::size_t>(k)] = k < kTitleLine || k > p.ScrollEnd ? BlockLine() : ReadDataItem(p);
+  if (IsKeywordMode(p)) return Next::Continue;
+  p.TextLines[5] = "Press Up/Down cursor keys to";
+  p.TextLines[6] = "scan index, or <Esc> to exit";
+  p.TextLines[9] = "Use PG-UP / PG-DN for paging";
+  PrintAt(p, 22, 46, 14, 0, "Press <ENTER> to select " + Chr(16) + "Item");
+  Color(p, 0, 7);
+  p.WindowTop = 4;
+  p.WindowBottom = 13;
+  return QuickScan(p);
+}
+
+}  // namespace tw

@@ -1,0 +1,82 @@
+#include "platform/Basic.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cctype>
+#include <cstring>
+
+namespace tw {
+
+double LeadingValue(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  std::string number;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) number.push_back(text[i++]);
+  bool digits = false;
+  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+    number.push_back(text[i++]);
+    digits = true;
+  }
+  if (i < text.size() && text[i] == '.') {
+    number.push_back(text[i++]);
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+      number.push_back(text[i++]);
+      digits = true;
+    }
+  }
+  if (!digits) return 0;
+  if (i < text.size() && std::strchr("EeDd", text[i]) != nullptr) {
+    std::size_t j = i + 1;
+    std::string exponent = "e";
+    if (j < text.size() && (text[j] == '-' || text[j] == '+')) exponent.push_back(text[j++]);
+    bool expDigits = false;
+    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) {
+      exponent.push_back(text[j++]);
+      expDigits = true;
+    }
+    if (expDigits) number += exponent;
+  }
+  double value = std::strtod(number.c_str(), nullptr);
+  return std::isfinite(value) ? value : (value < 0 ? -HUGE_VAL : HUGE_VAL);
+}
+
+long RoundHalfEven(double value) {
+  if (!std::isfinite(value)) return value < 0 ? -2147483647L : 2147483647L;
+  if (value > 2147483647.0) return 2147483647L;
+  if (value < -2147483647.0) return -2147483647L;
+  return static_cast<long>(std::nearbyint(value));  // default mode: to even
+}
+
+std::string NumberText(double value) {
+  char buffer[64];
+  if (value == std::floor(value) && std::fabs(value) < 1e15)
+    std::snprintf(buffer, sizeof buffer, "%.0f", std::fabs(value));
+  else
+    std::snprintf(buffer, sizeof buffer, "%.7G", std::fabs(value));
+  return std::string(value < 0 ? "-" : " ") + buffer;
+}
+
+std::string NumberForm(double value) { return NumberText(value) + " "; }
+
+std::string Fit(std::string_view text, std::size_t n) {
+  std::string out(text.substr(0, n));
+  out.resize(n, ' ');
+  return out;
+}
+
+std::string Repeat(char c, std::size_t n) { return std::string(n, c); }
+
+std::string Mid(std::string_view text, std::size_t from, std::size_t n) {
+  if (from < 1 || from > text.size()) return {};
+  return std::string(text.substr(from - 1, n));
+}
+
+std::string Upper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  return out;
+}
+
+}  // namespace tw

@@ -1,0 +1,105 @@
+#include "platform/FieldReader.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/Basic.h"
+#include "platform/Files.h"
+
+namespace tw {
+
+namespace {
+constexpr char kEndOfFileMark = 26;  // a DOS editor's Ctrl-Z ends the text
+}
+
+FieldReader::FieldReader(std::string name, std::string bytes)
+    : name_(std::move(name)), bytes_(std::move(bytes)) {
+  end_ = bytes_.find(kEndOfFileMark);
+  if (end_ == std::string::npos) end_ = bytes_.size();
+}
+
+bool FieldReader::AtEnd() const { return pos_ >= end_; }
+
+bool FieldReader::IsLineEnd(std::size_t at) const {
+  return at < end_ && (bytes_[at] == '\r' || bytes_[at] == '\n');
+}
+
+void FieldReader::SkipLineEnd() {
+  if (pos_ < end_ && bytes_[pos_] == '\r') {
+    ++pos_;
+    if (pos_ < end_ && bytes_[pos_] == '\n') ++pos_;
+  } else if (pos_ < end_ && bytes_[pos_] == '\n') {
+    ++pos_;
+  }
+}
+
+std::string FieldReader::Next() {
+  if (AtEnd()) throw FileError(name_, "input past end of file");
+  std::string field;
+  bool quoted = continuesQuote_;
+  continuesQuote_ = false;
+  if (!quoted) {
+    while (pos_ < end_ && bytes_[pos_] == ' ') ++pos_;
+    quoted = pos_ < end_ && bytes_[pos_] == '"';
+    if (quoted) ++pos_;
+  }
+  if (quoted) {
+    // A quoted field runs to its closing quote; an unclosed one ends with
+    // its line, so one stray quote cannot swallow the rest of the file.
+    while (pos_ < end_ && bytes_[pos_] != '"' && !IsLineEnd(pos_) && field.size() < kMaxField)
+      field.push_back(bytes_[pos_++]);
+    if (field.size() >= kMaxField && pos_ < end_ && bytes_[pos_] != '"' && !IsLineEnd(pos_)) {
+      continuesQuote_ = true;  // the rest of the quoted text is the next field
+      return field;
+    }
+    if (pos_ < end_ && bytes_[pos_] == '"') ++pos_;
+    // Whatever stands between the closing quote and the delimiter is dropped.
+    while (pos_ < end_ && bytes_[pos_] != ',' && !IsLineEnd(pos_)) ++pos_;
+    if (pos_ < end_ && bytes_[pos_] == ',') ++pos_;
+    else SkipLineEnd();
+    return field;
+  }
+  while (pos_ < end_ && bytes_[pos_] != ',' && !IsLineEnd(pos_)) {
+    if (field.size() >= kMaxField) return field;  // the rest is the next field
+    field.push_back(bytes_[pos_++]);
+  }
+  if (pos_ < end_ && bytes_[pos_] == ',') ++pos_;
+  else SkipLineEnd();
+  return field;
+}
+
+double FieldReader::NextNumber() { return LeadingValue(Next()); }
+
+std::vector<std::string> ReadAllFields(const std::string& name, const std::string& bytes) {
+  FieldReader reader(name, bytes);
+  std::vector<std::string> fields;
+  while (!reader.AtEnd()) fields.push_back(reader.Next());
+  return fields;
+}
+
+std::string QuotedField(const std::string& text) {
+  std::string clean = text;
+  for (char& c : clean)
+    if (c == '"') c = ' ';  // a quote would end the field early on reading
+  return "\"" + clean + "\"";
+}
+
+std::string NumberField(double value) {
+  char buffer[64];
+  if (value == std::floor(value) && std::fabs(value) < 1e15)
+    std::snprintf(buffer, sizeof buffer, "%.0f", value);
+  else
+    std::snprintf(buffer, sizeof buffer, "%.7G", value);
+  return buffer;
+}
+
+std::string RecordLine(const std::vector<std::string>& fields) {
+  std::string line;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i) line += ',';
+    line += fields[i];
+  }
+  return line + "\r\n";
+}
+
+}  // namespace tw

@@ -1,0 +1,58 @@
+#pragma once
+// The 80 x 25 text console as a grid of cells. The grid is the truth; a
+// terminal backend only presents it.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tw {
+
+constexpr int kRows = 25;
+constexpr int kCols = 80;
+
+struct Cell {
+  std::uint8_t ch = ' ';  // code page 437 byte
+  std::uint8_t fg = 7;    // 0..15
+  std::uint8_t bg = 0;    // 0..7
+  bool blink = false;
+  bool operator==(const Cell&) const = default;
+};
+
+class Screen {
+ public:
+  Screen();
+
+  // Rows and columns are 1-based, as the console counts them.
+  void Locate(int row, int col);
+  // Foreground 0..31 (16..31 blink), background 0..7.
+  void Color(int fg, int bg);
+  // Writes the bytes at the cursor without a line end; wraps at column 80
+  // to the next row and clips past the last cell.
+  void Print(std::string_view text);
+  // Clears every cell in the current colours; cursor to 1,1.
+  void Cls();
+
+  int Row() const { return row_; }
+  int Col() const { return col_; }
+  int Foreground() const { return fg_ + (blink_ ? 16 : 0); }
+  int Background() const { return bg_; }
+
+  const Cell& At(int row, int col) const;
+  // Characters of a row from a column, as bytes.
+  std::string Text(int row, int col = 1, int count = kCols) const;
+
+  // Grows whenever a cell changes, so a presenter can skip idle redraws.
+  std::uint64_t Generation() const { return generation_; }
+  // Forces the next presentation to repaint (after a resize, a resume).
+  void Touch() { ++generation_; }
+
+ private:
+  std::array<std::array<Cell, kCols>, kRows> cells_{};
+  int row_ = 1, col_ = 1;
+  std::uint8_t fg_ = 7, bg_ = 0;
+  bool blink_ = false;
+  std::uint64_t generation_ = 0;
+};
+
+}  // namespace tw

@@ -1,0 +1,93 @@
+#pragma once
+// Headless services: scripted keys, a virtual clock, a tone log and a fixed
+// display type. Nothing really waits.
+#include <cstdint>
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Services.h"
+
+namespace tw {
+
+// Thrown when the program waits for a key and the script has none left.
+class ScriptExhausted : public std::runtime_error {
+ public:
+  ScriptExhausted() : std::runtime_error("key script used up") {}
+};
+
+struct ScriptedKey {
+  std::string key;
+  // A typed-ahead key already waits when the program polls or discards
+  // waiting keys; other keys arrive only when the program waits for one.
+  bool typedAhead = false;
+};
+
+class HeadlessKeyboard : public Keyboard {
+ public:
+  void Add(std::string key, bool typedAhead = false) { keys_.push_back({std::move(key), typedAhead}); }
+  std::string Poll() override;
+  std::string Wait() override;
+  void Flush(int n) override;
+  bool Empty() const { return keys_.empty(); }
+  int Waits() const { return waits_; }
+  // How far apart, in bytes, the stack stood at the deepest and the
+  // shallowest key wait: a run loop that keeps its depth keeps this small.
+  std::size_t StackSpan() const { return deepest_ && shallowest_ ? shallowest_ - deepest_ : 0; }
+
+ private:
+  void ProbeStack();
+
+  std::deque<ScriptedKey> keys_;
+  int waits_ = 0;
+  std::uintptr_t deepest_ = 0, shallowest_ = 0;
+};
+
+class HeadlessClock : public Clock {
+ public:
+  explicit HeadlessClock(std::string today) : today_(std::move(today)) {}
+  std::string Today() override { return today_; }
+  void Pause(int seconds) override {
+    pauses_.push_back(seconds);
+    elapsedTicks_ += seconds * 18.2;
+  }
+  void Ticks(int n) override { elapsedTicks_ += n; }
+  void SetToday(std::string today) { today_ = std::move(today); }
+  const std::vector<int>& Pauses() const { return pauses_; }
+  double ElapsedTicks() const { return elapsedTicks_; }
+
+ private:
+  std::string today_;
+  std::vector<int> pauses_;
+  double elapsedTicks_ = 0;
+};
+
+struct ToneRecord {
+  int hz;
+  int ticks;
+  bool operator==(const ToneRecord&) const = default;
+};
+
+class HeadlessSpeaker : public Speaker {
+ public:
+  void Tone(int hz, int ticks) override { tones_.push_back({hz, ticks}); }
+  const std::vector<ToneRecord>& Tones() const { return tones_; }
+  void Clear() { tones_.clear(); }
+
+ private:
+  std::vector<ToneRecord> tones_;
+};
+
+class HeadlessDisplay : public Display {
+ public:
+  explicit HeadlessDisplay(bool monochrome = false) : mono_(monochrome) {}
+  bool IsMonochrome() override { return mono_; }
+  void Set(bool monochrome) { mono_ = monochrome; }
+
+ private:
+  bool mono_;
+};
+
+}  // namespace tw

@@ -1,0 +1,50 @@
+#include "platform/terminal/Glyphs.h"
+
+#include "platform/Cp437.h"
+
+namespace tw {
+
+namespace {
+
+// ASCII stand-ins, one per code; a '\0' marks a code drawn from the
+// line-drawing set (kLineDrawing below).
+constexpr char kAscii[257] =
+    " oo*\0**\0#o#*****><|!PS_|\0\0\0\0L-^v"                        // 0..31
+    " !\"#$%&'()*+,-./0123456789:;<=>?"                              // 32..63
+    "@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_"                              // 64..95
+    "`abcdefghijklmnopqrstuvwxyz{|}~^"                               // 96..127
+    "CueaaaaceeeiiiAAEaAooouuyOUcLYPfaiounNao?--??!<>"               // 128..175
+    "\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0"  // 176..207
+    "\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0"                               // 208..223
+    "aBG\0SsutFOOd8fen=\0\0\0()/~\0\0.vn2# ";                        // 224..255
+
+struct LineDrawing {
+  std::uint8_t code;
+  char letter;
+};
+
+// Double and mixed lines fall back to the single line of the same shape.
+constexpr LineDrawing kLineDrawing[] = {
+    {4, '`'},   {7, '~'},   {24, '-'},  {25, '.'},  {26, '+'},  {27, ','},
+    {176, 'h'}, {177, 'a'}, {178, '0'}, {179, 'x'}, {180, 'u'}, {181, 'u'},
+    {182, 'u'}, {183, 'k'}, {184, 'k'}, {185, 'u'}, {186, 'x'}, {187, 'k'},
+    {188, 'j'}, {189, 'j'}, {190, 'j'}, {191, 'k'}, {192, 'm'}, {193, 'v'},
+    {194, 'w'}, {195, 't'}, {196, 'q'}, {197, 'n'}, {198, 't'}, {199, 't'},
+    {200, 'm'}, {201, 'l'}, {202, 'v'}, {203, 'w'}, {204, 't'}, {205, 'q'},
+    {206, 'n'}, {207, 'v'}, {208, 'v'}, {209, 'w'}, {210, 'w'}, {211, 'm'},
+    {212, 'm'}, {213, 'l'}, {214, 'l'}, {215, 'n'}, {216, 'n'}, {217, 'j'},
+    {218, 'l'}, {219, '0'}, {220, 's'}, {221, '0'}, {222, '0'}, {223, 'o'},
+    {227, '{'}, {241, 'g'}, {242, 'z'}, {243, 'y'}, {248, 'f'}, {249, '~'},
+};
+
+}  // namespace
+
+Glyph GlyphFor(std::uint8_t code, bool unicode) {
+  if (unicode) return {Cp437ToUnicode(code), false};
+  if (kAscii[code] != '\0') return {static_cast<char32_t>(kAscii[code]), false};
+  for (const LineDrawing& d : kLineDrawing)
+    if (d.code == code) return {static_cast<char32_t>(d.letter), true};
+  return {U'?', false};
+}
+
+}  // namespace tw

@@ -1,0 +1,214 @@
+#include "platform/terminal/KeyDecoder.h"
+
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+
+#include <string_view>
+
+#include "platform/Cp437.h"
+#include "platform/Keys.h"
+
+namespace tw {
+
+namespace {
+
+DecodedInput Key(std::string key, int consumed = 1) { return {InputKind::Key, std::move(key), consumed}; }
+DecodedInput Scan(int scan, int consumed = 1) { return Key(key::Extended(scan), consumed); }
+DecodedInput Unused(int consumed = 1) { return Scan(kUnusedScan, consumed); }
+
+enum class Modifier { None, Shift, Ctrl, Alt };
+
+// The modifier parameter of a terminal key sequence (2 shift, 3 alt, 4 shift
+// alt, 5 ctrl, 6 ctrl shift, 7 ctrl alt, 8 all); Alt ranks over Ctrl over
+// Shift, as the console keyboard reported them.
+Modifier ModifierOf(int parameter) {
+  int bits = parameter - 1;
+  if (bits <= 0) return Modifier::None;
+  if (bits & 2) return Modifier::Alt;
+  if (bits & 4) return Modifier::Ctrl;
+  return Modifier::Shift;
+}
+
+// F1..F12 with a modifier, by the console's scan codes.
+int FunctionScan(int n, Modifier m) {
+  static constexpr int kBase[] = {59, 84, 94, 104};    // F1 plain, shift, ctrl, alt
+  static constexpr int kHigh[] = {133, 135, 137, 139};  // F11 plain, shift, ctrl, alt
+  int i = static_cast<int>(m);
+  return n <= 10 ? kBase[i] + n - 1 : kHigh[i] + n - 11;
+}
+
+// The library numbers F13..F63 as the terminal's shifted, ctrl and alt
+// function keys, twelve at a time.
+DecodedInput LibraryFunctionKey(int n) {
+  static constexpr Modifier kGroups[] = {Modifier::None, Modifier::Shift, Modifier::Ctrl,
+                                         Modifier::Ctrl, Modifier::Alt,  Modifier::Alt};
+  int group = (n - 1) / 12;
+  if (n < 1 || group >= 6) return Unused();
+  return Scan(FunctionScan((n - 1) % 12 + 1, kGroups[group]));
+}
+
+// Modified cursor keys the library knows by name only ("kUP5", "kLFT3"):
+// they act as the plain key.
+DecodedInput NamedKey(std::string_view name) {
+  struct Named {
+    std::string_view prefix;
+    int scan;
+  };
+  static constexpr Named kNamed[] = {
+      {"kUP", key::kUp},     {"kDN", key::kDown},  {"kLFT", key::kLeft}, {"kRIT", key::kRight},
+      {"kHOM", key::kHome},  {"kEND", key::kEnd},  {"kPRV", key::kPgUp}, {"kNXT", key::kPgDn},
+      {"kIC", key::kIns},    {"kDC", key::kDel},
+  };
+  for (const Named& n : kNamed) {
+    if (!name.starts_with(n.prefix)) continue;
+    std::string_view rest = name.substr(n.prefix.size());
+    bool digits = true;
+    for (char c : rest) digits = digits && c >= '0' && c <= '9';
+    if (digits) return Scan(n.scan);
+  }
+  return Unused();
+}
+
+DecodedInput DecodeFunction(const TerminalInput& in) {
+  switch (in.code) {
+    case KEY_UP: case KEY_SR: return Scan(key::kUp);
+    case KEY_DOWN: case KEY_SF: return Scan(key::kDown);
+    case KEY_LEFT: case KEY_SLEFT: return Scan(key::kLeft);
+    case KEY_RIGHT: case KEY_SRIGHT: return Scan(key::kRight);
+    case KEY_HOME: case KEY_SHOME: case KEY_FIND: return Scan(key::kHome);
+    case KEY_END: case KEY_SEND: case KEY_SELECT: return Scan(key::kEnd);
+    case KEY_PPAGE: case KEY_SPREVIOUS: return Scan(key::kPgUp);
+    case KEY_NPAGE: case KEY_SNEXT: return Scan(key::kPgDn);
+    case KEY_IC: case KEY_SIC: return Scan(key::kIns);
+    case KEY_DC: case KEY_SDC: return Scan(key::kDel);
+    case KEY_BTAB: return Scan(15);
+    case KEY_ENTER: return Key(key::kEnter);
+    case KEY_BACKSPACE: return Key(key::kBackspace);
+    // The keypad's corners and centre.
+    case KEY_A1: return Key("7");
+    case KEY_A3: return Key("9");
+    case KEY_B2: case KEY_BEG: return Key("5");
+    case KEY_C1: return Key("1");
+    case KEY_C3: return Key("3");
+    case KEY_RESIZE: return {InputKind::Resize, "", 1};
+    case KEY_MOUSE: return {InputKind::Ignored, "", 1};
+    default: break;
+  }
+  if (in.code >= KEY_F(1) && in.code <= KEY_F(63)) return LibraryFunctionKey(in.code - KEY_F0);
+  return NamedKey(in.name);
+}
+
+bool IsChar(std::span<const TerminalInput> in, std::size_t i) { return i < in.size() && !in[i].function; }
+
+// ESC O x: the keypad in application mode and some cursor keys.
+DecodedInput DecodeSs3(int final) {
+  switch (final) {
+    case 'A': return Scan(key::kUp, 3);
+    case 'B': return Scan(key::kDown, 3);
+    case 'C': return Scan(key::kRight, 3);
+    case 'D': return Scan(key::kLeft, 3);
+    case 'H': return Scan(key::kHome, 3);
+    case 'F': return Scan(key::kEnd, 3);
+    case 'P': case 'Q': case 'R': case 'S': return Scan(key::kF1 + final - 'P', 3);
+    case 'M': return Key(key::kEnter, 3);
+    case 'k': return Key("+", 3);
+    case 'm': return Key("-", 3);
+    case 'j': return Key("*", 3);
+    case 'o': return Key("/", 3);
+    case 'n': return Key(".", 3);
+    case 'l': return Key(",", 3);
+    case 'X': return Key("=", 3);
+    default: break;
+  }
+  if (final >= 'p' && final <= 'y') return Key(std::string(1, static_cast<char>('0' + final - 'p')), 3);
+  return Unused(3);
+}
+
+// ESC [ parameters final.
+DecodedInput DecodeCsi(int first, int modifier, int final, int consumed) {
+  Modifier m = ModifierOf(modifier);
+  switch (final) {
+    case 'A': return Scan(key::kUp, consumed);
+    case 'B': return Scan(key::kDown, consumed);
+    case 'C': return Scan(key::kRight, consumed);
+    case 'D': return Scan(key::kLeft, consumed);
+    case 'H': return Scan(key::kHome, consumed);
+    case 'F': return Scan(key::kEnd, consumed);
+    case 'Z': return Scan(15, consumed);
+    case 'P': case 'Q': case 'R': case 'S': return Scan(FunctionScan(final - 'P' + 1, m), consumed);
+    case '~': break;
+    default: return Unused(consumed);
+  }
+  switch (first) {
+    case 1: case 7: return Scan(key::kHome, consumed);
+    case 2: return Scan(key::kIns, consumed);
+    case 3: return Scan(key::kDel, consumed);
+    case 4: case 8: return Scan(key::kEnd, consumed);
+    case 5: return Scan(key::kPgUp, consumed);
+    case 6: return Scan(key::kPgDn, consumed);
+    default: break;
+  }
+  // 11..15 F1..F5, 17..21 F6..F10, 23 F11, 24 F12.
+  static constexpr int kFunctionNumbers[] = {11, 12, 13, 14, 15, 17, 18, 19, 20, 21, 23, 24};
+  for (int n = 1; n <= 12; ++n)
+    if (kFunctionNumbers[n - 1] == first) return Scan(FunctionScan(n, m), consumed);
+  return Unused(consumed);
+}
+
+// An Esc the library handed over as a character: alone, or the start of a
+// sequence it did not know, which is decoded here rather than typed as
+// Esc followed by letters.
+DecodedInput DecodeEscape(std::span<const TerminalInput> in) {
+  const DecodedInput esc = Key(key::kEsc);
+  if (!IsChar(in, 1)) return esc;
+  if (in[1].code == 'O') return IsChar(in, 2) && in[2].code >= 0x40 && in[2].code <= 0x7E ? DecodeSs3(in[2].code) : esc;
+  if (in[1].code != '[') return esc;
+  // The console's F1..F5: ESC [ [ A..E.
+  if (IsChar(in, 2) && in[2].code == '[')
+    return IsChar(in, 3) && in[3].code >= 'A' && in[3].code <= 'E' ? Scan(key::kF1 + in[3].code - 'A', 4) : esc;
+  constexpr std::size_t kLongest = 24;
+  int parameters[2] = {0, 1};
+  int index = 0;
+  bool any[2] = {false, false};
+  for (std::size_t i = 2; i < kLongest && IsChar(in, i); ++i) {
+    int c = in[i].code;
+    if (c >= 0x40 && c <= 0x7E)
+      return DecodeCsi(any[0] ? parameters[0] : 1, any[1] ? parameters[1] : 1, c, static_cast<int>(i + 1));
+    if (c < 0x20 || c > 0x3F) return esc;  // not a sequence after all
+    if (c >= '0' && c <= '9' && index < 2) {
+      parameters[index] = (any[index] ? parameters[index] : 0) * 10 + (c - '0');
+      if (parameters[index] > 9999) parameters[index] = 9999;
+      any[index] = true;
+    } else if (c == ';') {
+      ++index;
+    }
+  }
+  return esc;  // unfinished: an Esc typed just before '['
+}
+
+DecodedInput DecodeCharacter(int c, bool utf8) {
+  switch (c) {
+    case 3: return {InputKind::Interrupt, "", 1};
+    case '\r': case '\n': return Key(key::kEnter);
+    case 8: case 127: return Key(key::kBackspace);
+    case 0: return Scan(3);  // Ctrl-@, as the console reported it
+    default: break;
+  }
+  if (c < 0) return {InputKind::Ignored, "", 1};
+  if (c < 128) return Key(std::string(1, static_cast<char>(c)));
+  int code = utf8 ? UnicodeToCp437(static_cast<char32_t>(c)) : (c <= 255 ? c : -1);
+  if (code < 128) code = kUnknownCharacter;
+  return Key(std::string(1, static_cast<char>(code)));
+}
+
+}  // namespace
+
+DecodedInput DecodeInput(std::span<const TerminalInput> inputs, bool utf8) {
+  if (inputs.empty()) return {InputKind::Ignored, "", 0};
+  const TerminalInput& in = inputs.front();
+  if (in.function) return DecodeFunction(in);
+  if (in.code == 27) return DecodeEscape(inputs);
+  return DecodeCharacter(in.code, utf8);
+}
+
+}  // namespace tw

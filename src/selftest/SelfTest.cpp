@@ -1,0 +1,103 @@
+// The entrepreneur self-test: ten questions paged through the text viewing
+// window, a score of 0 to 20 and its interpretation.
+#include "selftest/SelfTest.h"
+
+#include "platform/Basic.h"
+#include "platform/Keys.h"
+#include "shell/Shell.h"
+#include "topics/Topics.h"
+
+namespace tw {
+
+namespace {
+
+constexpr int kPageLines = 13;
+constexpr int kQuestions = 10;
+
+// The test's files are content: a missing one leaves its pages blank.
+void LoadQuietly(Program& p, const std::string& name) {
+  p.TextEnd = 0;
+  try {
+    LoadTextFile(p, name);
+  } catch (const FileError&) {
+    p.TextEnd = 0;
+  }
+}
+
+// Points for an answer key, or -1 for a key that is no answer.
+int Points(const std::string& k) {
+  if (k == "A" || k == "a") return 2;
+  if (k == "B" || k == "b") return 1;
+  if (k == "C" || k == "c") return 0;
+  return -1;
+}
+
+void ShowResult(Program& p, int score) {
+  LoadQuietly(p, p.ProgramDrive + "RATINGS.QDX");
+  std::string rating = p.TextLines[RatingLineForScore(score)];
+  Color(p, 0, 7);
+  PrintAt(p, 10, 12, "THE TEST IS OVER....Press any key to see your score.");
+  PrintAt(p, 12, 12, "YOUR SCORE MAY RANGE FROM 0 TO 20, WITH 0 INDICATING");
+  PrintAt(p, 13, 12, "THE VERY LEAST DEGREE OF SUITABILITY FOR STARTING YOUR");
+  PrintAt(p, 14, 12, "OWN BUSINESS, AND 20 REPRESENTING THE HIGHEST APTITUDE.");
+  PrintAt(p, 15, 12, "NOTE: This test is not foolproof, but if you've answered");
+  PrintAt(p, 16, 12, "the questions as truthfully as possible, the results");
+  PrintAt(p, 17, 12, "should at least give you some insight about yourself.");
+  PrintAt(p, 21, 5, Repeat(' ', 71));
+  WaitKey(p);
+  PrintAt(p, 19, 8, "YOUR SCORE (FROM 0 TO 20) IS:  " + NumberForm(score));
+  PrintAt(p, 20, 8, "INTERPRETATION:");
+  PrintAt(p, 21, 5, Chr(16) + rating.substr(0, 70));
+  WaitKey(p);
+}
+
+// Runs the pages; false when the user left with Esc.
+bool AskQuestions(Program& p, int& score) {
+  for (int question = 1;; ++question) {
+    p.svc.keyboard.Flush(16);
+    p.WindowBottom += kPageLines;
+    p.WindowTop = p.WindowBottom - 12;
+    PaintWindow(p);
+    if (question > kQuestions) return true;
+    PrintAt(p, 21, 20, "PRESS `A'  `B'  OR  `C' FOR YOUR ANSWER");
+    int points = -1;
+    while (points < 0) {
+      std::string k = WaitKey(p);
+      if (k == key::kEsc) return false;
+      points = Points(k);
+      if (points < 0) Tone(p, 500, 4);
+    }
+    score += points;
+  }
+}
+
+}  // namespace
+
+int RatingLineForScore(int score) {
+  if (score <= 1) return 1;
+  if (score == 2) return 2;
+  if (score <= 5) return 3;
+  if (score <= 7) return 4;
+  if (score <= 12) return 5;
+  if (score <= 16) return 6;
+  if (score <= 19) return 7;
+  return 8;
+}
+
+Next RunSelfTest(Program& p) {
+  DrawTextWindow(p);
+  LoadQuietly(p, p.ProgramDrive + "SELFTEST.QDX");
+  for (int i = p.TextEnd + 1; i <= p.TextEnd + kPageLines && i <= kTextLines; ++i)
+    p.TextLines[i] = Repeat(' ', 71);
+  p.WindowTop = 1;
+  p.WindowBottom = kPageLines;
+  p.ScrollEnd = 400;
+  PaintWindow(p);
+  int score = 0;
+  if (WaitKey(p) != key::kEsc && AskQuestions(p, score)) ShowResult(p, score);
+  --p.SelectedItem;
+  p.PendingMove = 1;
+  return LeaveViewer(p);
+}
+
+}  // namespace tw

@@ -1,0 +1,33 @@
+#pragma once
+// Setup and locale: the disk configuration, the state selection, the title,
+// age warning and exit screens.
+#include <string>
+
+#include "shell/Next.h"
+#include "shell/Program.h"
+
+namespace tw {
+
+// CFIG.QDX.
+void LoadDiskConfig(Program& p);
+void WriteDiskConfig(Program& p);
+void SaveDiskConfig(Program& p);
+std::string DiskConfigBytes(const Program& p);
+void ConfirmDiskConfig(Program& p);
+void ShowConfigSaving(Program& p);
+void DrawConfigHeading(Program& p);
+char ReadDriveLetter(Program& p);
+
+// State selection.
+void SelectState(Program& p);
+void MakeBookTitle(Program& p);
+// The five lines of the update notice into TextLines 17 to 21.
+void WriteUpdateNotice(Program& p);
+
+// Title and exit screens.
+void ShowTitleScreen(Program& p);
+void ShowAgeWarning(Program& p);
+void PrintNoticeLines(Program& p);
+[[nodiscard]] Next ShowExitScreen(Program& p);
+
+}  // namespace tw

@@ -1,0 +1,107 @@
+// Choosing the state whose rules apply, and the texts built from it.
+#include "platform/Basic.h"
+#include "platform/FieldReader.h"
+#include "platform/LineInput.h"
+#include "setup/Setup.h"
+#include "shell/Shell.h"
+
+namespace tw {
+
+namespace {
+
+constexpr int kStates = 51;
+
+// Our own imprint: the publisher of the state guide books.
+const char* const kGuidePublisherLine = "one of the Quillstart guides, the book `QUILLSTART IN ";
+const char* const kGuideAuthor = "Quillstart";
+
+void LoadStateList(Program& p) {
+  std::string name = p.ProgramDrive + "STATENAM.QDX";
+  FieldReader in(name, p.svc.files.Read(name));
+  for (int n = 1; n <= kStates; ++n) {
+    if (in.AtEnd()) throw FileError(name, "holds fewer than 51 states");
+    p.TextLines[n] = in.Next();
+  }
+}
+
+void ShowStateList(Program& p) {
+  Color(p, 15, 1);
+  p.screen().Cls();
+  for (int n = 1; n <= kStates; ++n) {
+    int row = (n - 1) % 17 + 1;
+    int col = n <= 17 ? 3 : n <= 34 ? 30 : 57;
+    std::string number = std::to_string(n);
+    PrintAt(p, row, col, Repeat(' ', 3 - number.size()) + number + " " + Mid(p.TextLines[n], 4));
+  }
+  PrintAt(p, 18, 2, p.UpperHalfLine);
+}
+
+// The number typed at the prompt, or 0 when it was refused.
+int AskStateNumber(Program& p) {
+  PrintAt(p, 20, 18, "ENTER NUMBER OF THE STATE IN WHICH YOUR FIRM");
+  PrintAt(p, 21, 18, "WILL PRIMARILY BE CONDUCTING ITS BUSINESS:");
+  std::string typed = LineInput(p.screen(), p.svc.keyboard, 22, 39);
+  if (typed.size() > 2) {
+    Tone(p, 450, 2);
+    return 0;
+  }
+  long n = RoundHalfEven(LeadingValue(typed));
+  if (n < 1 || n > kStates) {
+    Tone(p, 550, 7);
+    return 0;
+  }
+  return static_cast<int>(n);
+}
+
+bool ConfirmState(Program& p, int n) {
+  PrintAt(p, 20, 18, "THE NAME OF THE STATE YOU HAVE ENTERED IS:");
+  p.StateName = Mid(p.TextLines[n], 4);
+  p.StateCode = p.TextLines[n].substr(0, 2);
+  PrintAt(p, 21, 18, p.StateName + "  -- IS THIS CORRECT?  [Y / N]");
+  for (;;) {
+    std::string k = WaitKey(p);
+    if (k == "N" || k == "n") return false;
+    if (k == "Y" || k == "y") return true;
+  }
+}
+
+}  // namespace
+
+void SelectState(Program& p) {
+  LoadStateList(p);
+  ShowStateList(p);
+  int chosen = 0;
+  for (;;) {
+    PrintAt(p, 20, 18, Repeat(' ', 61));
+    PrintAt(p, 21, 18, Repeat(' ', 61));
+    PrintAt(p, 22, 39, Repeat(' ', 40));
+    if (chosen == 0) {
+      chosen = AskStateNumber(p);
+      continue;
+    }
+    if (ConfirmState(p, chosen)) break;
+    chosen = 0;
+  }
+  SaveDiskConfig(p);
+}
+
+void MakeBookTitle(Program& p) { p.BookTitle = "QUILLSTART IN " + p.StateName; }
+
+void WriteUpdateNotice(Program& p) {
+  std::string availability;
+  if (std::string(" AK ID MT ND SD DC ").find(" " + p.StateCode + " ") != std::string::npos) {
+    availability = "..(Available soon)";
+  } else {
+    std::string year = Today(p).substr(6, 4);
+    if (LeadingValue(year) < 1990) year = "1990";
+    availability = " " + year + " edition available.";
+  }
+  p.TextLines[17] = "The TRADEWISE program is updated once a year, due to the rapid ";
+  p.TextLines[18] = "rate of change in business laws, taxes and regulations.  For more detailed ";
+  p.TextLines[19] = "information on any subject covered in this program, you may wish to obtain ";
+  p.TextLines[20] = kGuidePublisherLine;
+  p.TextLines[21] = (p.StateName + ",' also by " + kGuideAuthor + " (250-300 pgs.)." + availability +
+                     Repeat(' ', 75)).substr(0, 75);
+}
+
+}  // namespace tw

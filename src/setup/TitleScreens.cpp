@@ -1,0 +1,77 @@
+// The title page (with the edition-age warning when due) and the exit
+// screen of the END command.
+#include "platform/Basic.h"
+#include "setup/Setup.h"
+#include "shell/Shell.h"
+#include "topics/Topics.h"
+
+namespace tw {
+
+namespace {
+
+const char* const kPublisherAddress = "Quillmere Press, Box 190, Millbrook Falls";
+
+bool EndMode(const Program& p) { return p.TopicCode == "END "; }
+
+std::string KeyLine() {
+  return Repeat(205, 3) + Chr(16) + " Hit any key to return to DOS " + Chr(17) + Repeat(205, 3);
+}
+
+}  // namespace
+
+void ShowTitleScreen(Program& p) {
+  p.TextEnd = 0;
+  ReadTextFile(p, "KVOTITLE.QDX");
+  Color(p, 15, 0);
+  p.screen().Cls();
+  bool end = EndMode(p);
+  for (int i = 1; i <= 24; ++i) {
+    // The picture is drawn for 78 columns; the reader trims trailing blanks.
+    std::string line = Fit(p.TextLines[i], 78);
+    PrintAt(p, i, 1, 7, 1, line);
+    if (i == 2 || i == 23) PrintAt(p, i, 2, 15, 1, Mid(line, 2, 77));
+    if (i >= 4 && i <= 16) {
+      PrintAt(p, i, 3, end ? 14 : 15, 0, Mid(line, 3, 41));
+      if (i == 15) PrintAt(p, i, 4, end ? 15 : 14, 4, Mid(line, 4, 39));
+    }
+  }
+  if (end) PrintAt(p, 25, 21, 14, 0, KeyLine());
+  Color(p, 7, 1);
+  if (p.EditionOld != 0 && !end) ShowAgeWarning(p);
+}
+
+void ShowAgeWarning(Program& p) {
+  int months = p.MonthNumber - p.EditionMonth;
+  std::string date = Today(p);
+  p.TextLines[17] = "WARNING:  TODAY'S DATE IS " + date + ".  THIS PROGRAM WAS PUBLISHED" +
+                    NumberText(months) + " MONTHS ";
+  p.TextLines[18] = "AGO IN JANUARY 1990. BECAUSE LAWS, PARTICULARLY THE TAX LAWS, ON WHICH MUCH";
+  p.TextLines[19] = "OF THIS PROGRAM IS BASED, CHANGE RAPIDLY, SIGNIFICANT PARTS OF THIS PROGRAM";
+  p.TextLines[20] = "MAY NOW BE SERIOUSLY OUT OF DATE.  To obtain the " + date.substr(6, 4) +
+                    " edition of this prog-";
+  p.TextLines[21] = ("ram, write " + std::string(kPublisherAddress) + " or call").substr(0, 75);
+  Color(p, 14, 1);
+  PrintNoticeLines(p);
+}
+
+void PrintNoticeLines(Program& p) {
+  for (int i = 17; i <= 21; ++i) PrintAt(p, i, 3, p.TextLines[i]);
+}
+
+Next ShowExitScreen(Program& p) {
+  Color(p, 7, 1);
+  ShowTitleScreen(p);
+  WriteUpdateNotice(p);
+  Color(p, 7, 1);
+  PrintNoticeLines(p);
+  PrintAt(p, 20, 43, 14, 1, "QUILLSTART IN");
+  PrintAt(p, 21, 3, p.StateName);
+  // A hand-off file already gone is no failure: the exit goes on.
+  p.svc.files.Delete(p.ProgramDrive + "TMP.QDX");
+  p.LastStartDate.clear();
+  WriteDiskConfig(p);
+  WaitKey(p);
+  return Next::End;
+}
+
+}  // namespace tw

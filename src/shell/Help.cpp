@@ -1,0 +1,78 @@
+// F1 at a menu: the help entry of the highlighted item in the dialog
+// window; the closing key goes back to the menu.
+#include "platform/Basic.h"
+#include "platform/FieldReader.h"
+#include "platform/Keys.h"
+#include "shell/Shell.h"
+
+namespace tw {
+
+namespace {
+
+constexpr int kHelpLines = 10;
+
+std::string HelpFileName(const Program& p) {
+  int digit = p.ItemNumber <= 14 ? 1 : p.ItemNumber <= 29 ? 2 : 3;
+  return p.ProgramDrive + "HELP" + std::to_string(digit) + ".QDX";
+}
+
+// Lines 1 to 10 of TextLines get the item's entry; a file without one gives
+// an empty page.
+void LoadHelpEntry(Program& p) {
+  for (int i = 1; i <= kHelpLines; ++i) p.TextLines[i].clear();
+  std::string name = HelpFileName(p);
+  FieldReader in(name, p.svc.files.Read(name));
+  while (!in.AtEnd()) {
+    std::string field = in.Next();
+    if (field.rfind("@H", 0) != 0) continue;
+    if (static_cast<int>(LeadingValue(Mid(field, 3, 3))) != p.ItemNumber) continue;
+    for (int i = 1; i <= kHelpLines && !in.AtEnd(); ++i) {
+      std::string line = in.Next();
+      if (line.find("@STATE") != std::string::npos)
+        line = Fit("is " + p.StateName + "....", 29);
+      p.TextLines[i] = line;
+    }
+    return;
+  }
+}
+
+std::string ShowDialogPage(Program& p) {
+  p.WindowTop = 1;
+  p.WindowBottom = p.ScrollEnd;
+  for (int i = p.WindowTop; i <= p.WindowBottom; ++i)
+    PrintAt(p, i + 8, 46, 0, 7, p.TextLines[i].substr(0, 29));
+  if (p.HelpMode == "Y") PrintAt(p, 18, 46, "    <CONTINUE WHEN READY>    ");
+  std::string k = WaitKey(p);
+  if (key::IsExtended(k)) k = std::string(1, '\0');  // only its first character is read
+  if (k == key::kEsc) {
+    p.ItemNumber = 0;
+    p.LastKey = key::kEsc;
+  }
+  ClearDialog(p);
+  return k;
+}
+
+}  // namespace
+
+std::string ShowHelp(Program& p) {
+  if (p.MenuWaiting != "Y") return "";
+  PrintAt(p, 25, 1, 7, 1, Repeat(' ', 10));
+  p.HelpMode = "Y";
+  DrawDialogWindow(p);
+  PrintAt(p, 18, 49, 16, 7, Chr(16));
+  Color(p, 0, 7);
+  Print(p, " ...Seeking help...");
+  p.ItemNumber = p.MenuOffset + p.SelectedItem;
+  LoadHelpEntry(p);
+  p.ScrollEnd = kHelpLines;
+  std::string k = ShowDialogPage(p);
+  p.PendingKey = k;
+  p.HelpMode.clear();
+  EraseDialogWindow(p);
+  PrintAt(p, 25, 1, 11, 4, "  F1");
+  Color(p, 14, 4);
+  Print(p, "-HELP ");
+  return k;
+}
+
+}  // namespace tw

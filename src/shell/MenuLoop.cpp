@@ -1,0 +1,196 @@
+// The menu loop: bar, box, highlight, the keys that move them, and the
+// entry operations every command returns through.
+#include "platform/Basic.h"
+#include "platform/Keys.h"
+#include "shell/Shell.h"
+
+namespace tw {
+
+namespace {
+
+constexpr char kEnterKey = 13, kTab = 9, kBackspace = 8;
+
+// "8" and "2" stand for the number pad's arrows; arrows become the menu's
+// own move keys.
+std::string TranslateKey(const std::string& k) {
+  if (!key::IsExtended(k)) {
+    if (k == "8") return "-";
+    if (k == "2") return "+";
+    return k;
+  }
+  switch (key::Scan(k)) {
+    case key::kUp: return "-";
+    case key::kDown: return "+";
+    case key::kLeft: return "4";
+    case key::kRight: return "6";
+    default: return k;
+  }
+}
+
+}  // namespace
+
+Next ShowMainScreen(Program& p) {
+  p.CurrentMenu = 0;
+  p.MenuStep = 1;
+  p.SelectedItem = 0;
+  p.PendingMove = 1;
+  return Next::RedrawMainScreen;
+}
+
+Next RedrawMainScreen(Program& p) {
+  ApplyTexture(p);
+  ResetTextLines(p);
+  DrawBackground(p);
+  DrawStatusLine(p);
+  DrawTitleBox(p);
+  return Next::ShowMenu;
+}
+
+void DrawMenuBar(Program& p) {
+  bool mono = MonochromeMode(p);
+  for (int i = 1; i <= 5; ++i) {
+    bool current = i == p.CurrentMenu;
+    int fg = mono ? (current ? 15 : 0) : (current ? 0 : 7);
+    int bg = mono ? (current ? 0 : 7) : (current ? 7 : 1);
+    PrintAt(p, 4, LayoutOf(i).barColumn, fg, bg, " " + p.MenuTitles[i] + " ");
+  }
+}
+
+void DrawMenuFrame(Program& p) {
+  int n = p.ItemCount;
+  PrintAt(p, 8, 5, 14, 0, Chr(201) + Repeat(205, 32) + Chr(187));
+  const std::string& title = p.MenuTitles[p.CurrentMenu];
+  int column = 19 - static_cast<int>(RoundHalfEven(title.size() / 2.0));
+  PrintAt(p, 8, column, 15, 4, " " + title + " MENU ");
+  for (int row = 9; row <= 8 + n; ++row) {
+    PrintShadow(p, row, 4, 1);
+    PrintAt(p, row, 5, 14, 0, Chr(186) + " ");
+    PrintAt(p, row, 38, 14, 0, Chr(186));
+  }
+  PrintShadow(p, 9 + n, 4, 1);
+  PrintAt(p, 9 + n, 5, 14, 0, Chr(200) + Repeat(205, 32) + Chr(188));
+  PrintShadow(p, 10 + n, 4, 33);
+}
+
+void DrawMenuItems(Program& p) {
+  if (p.SelectedItem > 0 && p.PendingMove == 0) return;
+  p.SelectedItem += p.PendingMove;
+  p.PendingMove = 0;
+  if (p.SelectedItem < 1) p.SelectedItem = p.ItemCount;
+  while (p.SelectedItem > p.ItemCount) p.SelectedItem -= p.ItemCount;
+  for (int k = 1; k <= p.ItemCount; ++k) {
+    const std::string& t = p.MenuItems[p.MenuOffset + k];
+    int row = 8 + k;
+    PrintAt(p, row, 6, 15, 0, " " + t.substr(0, 1));
+    PrintAt(p, row, 8, 7, 0, Mid(t, 2, 4));
+    PrintAt(p, row, 12, 6, 0, t.size() >= 26 ? t.substr(t.size() - 26) : t);
+    if (k == p.SelectedItem) PrintAt(p, row, 6, 0, 7, " " + t);
+  }
+}
+
+void SelectByLetter(Program& p, char letter) {
+  int position = p.SelectedItem;
+  for (int i = 1; i <= p.ItemCount; ++i) {
+    p.PendingMove = i;
+    if (++position > p.ItemCount) position = 1;
+    const std::string& t = p.MenuItems[p.MenuOffset + position];
+    if (!t.empty() && t[0] == letter) return;
+  }
+}
+
+Next ShowMenu(Program& p) {
+  // The loop's steps: 1 draws the bar and frame, 6 the items, 9 waits for
+  // a key, 11 handles it.
+  enum { kDraw, kItems, kWait, kHandle } step = kDraw;
+  std::string k;
+  for (;;) {
+    switch (step) {
+      case kDraw:
+        k.clear();
+        p.PendingKey.clear();
+        p.LastKey.clear();
+        p.EditMode.clear();
+        if (p.MenuStep != 0) {
+          p.CurrentMenu += p.MenuStep;
+          if (p.CurrentMenu <= 0) p.CurrentMenu = 5;
+          if (p.CurrentMenu > 5) p.CurrentMenu = 1;
+        }
+        DrawMenuBar(p);
+        p.ItemCount = LayoutOf(p.CurrentMenu).items;
+        p.MenuOffset = LayoutOf(p.CurrentMenu).offset;
+        if (p.MenuStep != 0) {
+          ClearMenuPane(p);
+          DrawMenuFrame(p);
+        }
+        step = kItems;
+        break;
+      case kItems:
+        p.MenuStep = 0;
+        DrawMenuItems(p);
+        if (!p.PendingKey.empty()) {
+          k = p.PendingKey;
+          p.PendingKey.clear();
+          step = kHandle;
+        } else {
+          step = kWait;
+        }
+        break;
+      case kWait:
+        p.MenuWaiting = "Y";
+        DrawStatusLine(p);
+        k = p.svc.keyboard.Wait();
+        // The help window's closing key is handled untranslated.
+        k = key::Scan(k) == key::kF1 ? ShowHelp(p) : TranslateKey(k);
+        step = kHandle;
+        break;
+      case kHandle: {
+        p.MenuWaiting.clear();
+        step = kDraw;
+        if (k == " " || k == "+" || k == "2") {
+          p.PendingMove = 1;
+          break;
+        }
+        if (k == "-" || k == "8") {
+          p.PendingMove = -1;
+          break;
+        }
+        bool next = k == std::string(1, kTab) || k == "6";
+        bool previous = k == std::string(1, kBackspace) || k == "4";
+        if (next || previous) {
+          p.MenuStep = next ? 1 : -1;
+          p.SelectedItem = 0;
+          p.PendingMove = 1;
+          break;
+        }
+        unsigned char first = k.empty() ? 0 : static_cast<unsigned char>(k[0]);
+        if (first > 90) k[0] = static_cast<char>(first - 32);
+        if (k.size() == 1 && k[0] >= 'A' && k[0] <= 'Z') {
+          SelectByLetter(p, k[0]);
+          step = kItems;
+          break;
+        }
+        if (k == std::string(1, kEnterKey)) {
+          p.TopicCode = p.MenuItems[p.MenuOffset + p.SelectedItem].substr(0, 4);
+          return Next::DispatchCommand;
+        }
+        step = kWait;  // every other key is ignored
+        break;
+      }
+    }
+  }
+}
+
+void DecodeScrollKey(Program& p) {
+  const std::string& k = p.LastKey;
+  if (k.empty()) return;
+  char c = key::IsExtended(k) ? k[1] : k[0];
+  bool extended = key::IsExtended(k);
+  if ((!extended && c == '9') || (extended && c == key::kPgUp)) p.ScrollStep = -12;
+  else if ((!extended && c == '3') || (extended && c == key::kPgDn)) p.ScrollStep = 12;
+  else if ((!extended && c == '8') || (extended && c == key::kUp)) p.ScrollStep = -1;
+  else if ((!extended && c == '2') || (extended && c == key::kDown)) p.ScrollStep = 1;
+  else if ((!extended && c == '7') || (extended && c == key::kHome)) p.ScrollStep = 55;
+  else if ((!extended && c == '1') || (extended && c == key::kEnd)) p.ScrollStep = 49;
+}
+
+}  // namespace tw

@@ -1,0 +1,85 @@
+// The start-up sequence: the date check, the configuration, the title page
+// once a day, the firm profile, and the hand-over to the menu loop.
+#include <string>
+
+#include "platform/Basic.h"
+#include "setup/Setup.h"
+#include "shell/Shell.h"
+
+namespace tw {
+
+namespace {
+
+const char* const kBannerCredit = "(c) Quillmere Press";
+
+// The wrong-clock screen; true when the user chooses to go on.
+bool ShowClockWarning(Program& p) {
+  Color(p, 7, 0);
+  p.screen().Cls();
+  PrintAt(p, 10, 10, "YOUR CLOCK/CALENDAR MAY BE WRONG--IT SHOWS A");
+  PrintAt(p, 12, 10, "CURRENT DATE OF:  " + Today(p));
+  PrintAt(p, 14, 10, "DO YOU WISH TO EXIT TO DOS TO ENTER CORRECT DATE?");
+  PrintAt(p, 16, 33, "[Y=YES   N=NO]");
+  std::string k = WaitKey(p);
+  if (k == "N" || k == "n") return true;
+  p.screen().Cls();
+  PrintAt(p, 12, 10, "PLEASE ENTER CORRECT DATE BEFORE RE-STARTING THIS PROGRAM!");
+  WaitKey(p);
+  return false;
+}
+
+bool FirstStartToday(Program& p) { return Today(p) != p.LastStartDate; }
+
+}  // namespace
+
+void ComputeMonthNumber(Program& p) {
+  std::string date = Today(p);
+  int month = static_cast<int>(LeadingValue(Mid(date, 1, 2)));
+  int year = static_cast<int>(LeadingValue(Mid(date, 7, 4)));
+  p.MonthNumber = month + 12 * (year - 1989);
+  p.EditionMonth = 13;
+  p.AgeLimitMonth = 31;
+}
+
+Next StartUp(Program& p) {
+  p.UpperHalfLine = Repeat(223, 78);
+  p.TenBlanks = Repeat(' ', 10);
+  p.BannerCredit = kBannerCredit;
+  ComputeMonthNumber(p);
+  if (p.EditionMonth > p.MonthNumber && !ShowClockWarning(p)) return Next::End;
+  if (p.MonthNumber >= p.AgeLimitMonth) p.EditionOld = -1;
+  LoadDiskConfig(p);
+  if (p.StateField == "INSTALL") p.LastStartDate.clear();
+  // The six states whose guide book is not out yet get no age warning.
+  if (std::string(" AK DC ID MT ND SD").find(" " + p.StateCode) != std::string::npos)
+    p.EditionOld = 0;
+  if (p.MonthNumber >= p.AgeLimitMonth && p.AgeReminderMonth == 0)
+    p.AgeReminderMonth = p.MonthNumber + 3;
+  if (p.AgeReminderMonth > 0 && p.AgeReminderMonth < p.MonthNumber) p.ReminderDue = 1;
+  if (FirstStartToday(p)) ShowTitleScreen(p);
+  LoadFirmProfile(p);
+  if (FirstStartToday(p)) WaitKey(p);
+  return Next::ContinueStartUp;
+}
+
+Next ContinueStartUp(Program& p) {
+  if (!p.StateName.empty()) MakeBookTitle(p);
+  if (FirstStartToday(p)) {
+    bool install = p.StateField == "INSTALL";
+    if (!install) ConfirmDiskConfig(p);
+    SaveDiskConfig(p);
+    if (!install && p.ConfigChanged == 1) {
+      ShowConfigSaving(p);
+      Pause(p, 2);
+    }
+    if (install) p.StateField = p.StateName;  // install mode is over
+  }
+  ApplyTexture(p);
+  BuildMenuTables(p);
+  WriteHandOff(p);
+  return ShowMainScreen(p);
+}
+
+void Pause(Program& p, int seconds) { p.svc.clock.Pause(seconds); }
+
+}  // namespace tw

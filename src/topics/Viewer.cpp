@@ -1,0 +1,240 @@
+// The text viewing window: thirteen lines of TextLines in a frame, with
+// bullets, boxes and cross-references, scrolling, and the way back.
+#include "platform/Basic.h"
+#include "platform/Keys.h"
+#include "shell/Shell.h"
+#include "topics/Topics.h"
+#include "worksheets/Boxes.h"
+
+namespace tw {
+
+namespace {
+
+constexpr int kWidth = 71;
+constexpr int kTopMarker = 55, kEndMarker = 49;  // DecodeScrollKey's top and end
+
+bool IsDocumentTopic(const Program& p) { return p.TopicCode == "DATA" || p.TopicCode == "STAR"; }
+
+// A checklist line with a detail topic has its reference list from column 72.
+bool HasDetail(const Program& p, int line) {
+  if (line < 1 || line > kTextLines) return false;
+  return p.TextLines[line].find('\\') == static_cast<std::size_t>(kWidth);
+}
+
+void PaintCrossReference(Program& p, int k, int row, const std::string& line, int& furtherCount) {
+  std::size_t mark = line.find(static_cast<char>(228));
+  std::size_t endMark = line.find(static_cast<char>(232));
+  if (mark == std::string::npos || endMark == std::string::npos || endMark < mark) return;
+  std::string name = line.substr(mark + 1, endMark - mark - 1);
+  int column = static_cast<int>(mark) + 5;  // the mark's screen column
+  PrintAt(p, row, column, 0, 7, " ");
+  PrintAt(p, row, static_cast<int>(endMark) + 5, " ");
+  if (p.XrefLine == 0) {
+    PrintAt(p, row, 8, 16, 7, Chr(16));
+    PrintAt(p, row, column + 1, 15, 4, name);
+    p.XrefLine = k;
+    PrintAt(p, 25, 1, 11, 1, Repeat(' ', 79));
+    PrintAt(p, 25, 9, "Hit <Enter> for more information on ");
+    Color(p, 31, 4);
+    Print(p, " " + Chr(16));
+    Color(p, 15, 4);
+    Print(p, " " + name);
+  } else {
+    // Past eight further references the backgrounds wrap round.
+    PrintAt(p, row, column + 1, 14, furtherCount % 8, name);
+    ++furtherCount;
+  }
+  Color(p, 0, 7);
+}
+
+void PaintBox(Program& p, int row, const std::string& line) {
+  std::size_t start = line.find(static_cast<char>(179));
+  if (start == std::string::npos) start = line.find(static_cast<char>(218));
+  if (start == std::string::npos) start = line.find(static_cast<char>(192));
+  if (start == std::string::npos) return;
+  std::size_t last = line.substr(0, 70).find_last_not_of(' ');
+  if (last == std::string::npos || start >= last) return;
+  bool border = line.find(static_cast<char>(196)) != std::string::npos;
+  PrintAt(p, row, static_cast<int>(start) + 5, 7, 1, line.substr(start, 1));
+  Color(p, border ? 7 : 15, 1);
+  Print(p, line.substr(start + 1, last - start - 1));
+  Color(p, 7, 1);
+  Print(p, line.substr(last, 1));
+  Color(p, 0, 7);
+}
+
+void PaintMoreBox(Program& p) {
+  PrintAt(p, 14, 5, 15, 4, "  MORE?  " + Chr(16));
+  Color(p, 15, 0);
+  PrintAt(p, 16, 5, Chr(218) + Repeat(196, 8) + Chr(191));
+  const char* const texts[] = {" Press  ", "<ENTER> ", "for more", "details "};
+  for (int i = 0; i < 4; ++i) {
+    PrintAt(p, 17 + i, 5, Chr(179) + Repeat(' ', 8) + Chr(179));
+    PrintAt(p, 17 + i, 6, texts[i]);
+  }
+  PrintAt(p, 21, 5, Chr(192) + Repeat(196, 8) + Chr(217));
+}
+
+enum class Action { Repaint, Detail, CrossReference, ExitDialog };
+
+// Waits for a key that moves the window or does something.
+Action ReadViewerKey(Program& p) {
+  for (;;) {
+    std::string k = WaitKey(p);
+    p.LastKey = k;
+    if (k == key::kEnter) {
+      if (p.XrefLine == 0 && HasDetail(p, p.WindowBottom - 7))
+        return IsDocumentTopic(p) ? Action::Detail : Action::Repaint;
+      if (p.XrefLine > 0) return Action::CrossReference;
+      return Action::Repaint;
+    }
+    if (k == key::kEsc) return Action::ExitDialog;
+    p.ScrollStep = 0;
+    DecodeScrollKey(p);
+    if (k == " " || k == "+") p.ScrollStep = 1;
+    if (k == "-") p.ScrollStep = -1;
+    if (p.ScrollStep == 0) continue;
+    if (p.ScrollStep == kTopMarker) {
+      p.WindowTop = 13;
+      p.WindowBottom = 25;
+    } else if (p.ScrollStep == kEndMarker) {
+      p.WindowBottom = p.ScrollEnd;
+      p.WindowTop = p.ScrollEnd - 12;
+    } else {
+      p.WindowTop += p.ScrollStep;
+      p.WindowBottom += p.ScrollStep;
+    }
+    return Action::Repaint;
+  }
+}
+
+// Enter at the exit dialog continues (false); Esc leaves (true).
+bool RunExitDialog(Program& p) {
+  SelectBox(p);
+  for (;;) {
+    std::string k = WaitKey(p);
+    if (k == key::kEnter) return false;
+    if (k == "P" || k == "p") {
+      PaintWindow(p);
+      PrintText(p);
+      return false;
+    }
+    if (k == key::kEsc) return true;
+  }
+}
+
+}  // namespace
+
+void DrawTextWindow(Program& p) {
+  PrintAt(p, 8, 4, 0, 7, Chr(213) + Repeat(205, kWidth) + Chr(184));
+  PrintAt(p, 8, 29, 15, 0, "  TEXT VIEWING WINDOW  ");
+  for (int row = 9; row <= 21; ++row) {
+    PrintShadow(p, row, 3, 1);
+    PrintAt(p, row, 4, 0, 7, Chr(179) + Repeat(' ', kWidth) + Chr(179));
+  }
+  PrintShadow(p, 22, 3, 1);
+  PrintAt(p, 22, 4, 0, 7, Chr(212) + Repeat(205, kWidth) + Chr(190));
+  PrintShadow(p, 23, 3, 72);
+}
+
+void PaintWindow(Program& p) {
+  Color(p, 0, 7);
+  p.XrefLine = 0;
+  int furtherCount = 0;
+  if (p.WindowTop < 1) {
+    Tone(p, 450, 2);
+    p.WindowTop = 1;
+    p.WindowBottom = 13;
+  }
+  if (p.WindowBottom > p.ScrollEnd + 12) {
+    p.WindowBottom = p.ScrollEnd + 12;
+    p.WindowTop = p.WindowBottom - 12;
+    Tone(p, 550, 3);
+  }
+  for (int k = p.WindowTop; k <= p.WindowBottom; ++k) {
+    int row = k + 9 - p.WindowTop;
+    std::string line = k >= 1 && k <= kTextLines ? p.TextLines[k] : std::string();
+    if (!line.empty() && line[0] == 16) line[0] = ' ';
+    line = Fit(line, kWidth);
+    std::size_t dot = line.find('.');
+    if (dot != std::string::npos && dot > 0 && line.find_first_not_of(' ') == dot)
+      line[dot] = static_cast<char>(254);
+    PrintAt(p, row, 5, 0, 7, line);
+    if (!IsDocumentTopic(p)) PaintCrossReference(p, k, row, line, furtherCount);
+    PaintBox(p, row, line);
+  }
+  if (IsDocumentTopic(p) && HasDetail(p, p.WindowBottom - 7)) PaintMoreBox(p);
+  Color(p, 0, 7);
+}
+
+Next StartViewer(Program& p) {
+  Color(p, 0, 7);
+  p.WindowTop = 5;
+  p.WindowBottom = 17;
+  p.ScrollEnd = p.TextEnd + 1;
+  if (p.ReturnLine > 0) {
+    p.WindowBottom = p.ReturnLine + 7;
+    p.WindowTop = p.WindowBottom - 12;
+    p.ReturnLine = 0;
+    if (p.ViewMode == "XREF") {
+      p.WindowBottom = p.SavedBottom;
+      p.SavedBottom = 0;
+      p.WindowTop = p.WindowBottom - 12;
+      p.ViewMode.clear();
+    }
+  }
+  if (p.PendingReturn > 0) {
+    p.ReturnLine = p.PendingReturn;
+    p.PendingReturn = 0;
+  }
+  p.TextLines[6] = p.TextLines[10] = Repeat(196, kWidth);
+  p.TextLines[7] = "           PRESS UP/DN CURSOR KEYS OR SPACE BAR TO SCAN TEXT           ";
+  p.TextLines[9] = "       USE PG-UP/PG-DN KEYS TO TURN PAGES, <Esc> TO EXIT TO MENU       ";
+  for (;;) {
+    PaintWindow(p);
+    if (p.XrefLine == 0) PrintAt(p, 25, 9, 7, 1, Repeat(' ', 70));
+    p.svc.keyboard.Flush(15);
+    switch (ReadViewerKey(p)) {
+      case Action::Repaint: break;
+      case Action::Detail: {
+        std::string references = Mid(p.TextLines[p.WindowBottom - 7], kWidth + 1);
+        p.PendingReturn = p.WindowBottom - 7;
+        ResetTextLines(p);
+        p.WindowBottom = 1;
+        p.TextLines[1] = references;
+        p.ViewMode = "ON";
+        return Next::OpenTopicNoFrame;
+      }
+      case Action::CrossReference:
+        p.SavedBottom = p.WindowBottom;
+        p.WindowBottom = p.XrefLine;
+        p.PendingReturn = p.WindowTop;
+        p.ViewMode = "XREF";
+        p.XrefLine = 0;
+        return Next::OpenTopicNoFrame;
+      case Action::ExitDialog:
+        if (RunExitDialog(p)) return LeaveViewer(p);
+        break;
+    }
+  }
+}
+
+Next LeaveViewer(Program& p) {
+  if (p.ViewMode == "XREF") {
+    // Every cross-reference leads out of the legal-entity summary.
+    p.WindowBottom = 1;
+    p.TextLines[1] = "\\117";
+    return Next::OpenTopicNoFrame;
+  }
+  if (p.ViewMode == "ON") {
+    p.ViewMode.clear();
+    return Next::GenerateChecklist;
+  }
+  if (p.MenuStep == 0) {
+    --p.CurrentMenu;
+    p.MenuStep = 1;
+  }
+  return Next::RedrawMainScreen;
+}
+
+}  // namespace tw

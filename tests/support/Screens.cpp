@@ -1,0 +1,55 @@
+// Golden screens: the grid as a character plane and an attribute plane.
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Cp437.h"
+#include "support/Harness.h"
+
+namespace tw::test {
+
+namespace {
+// Attributes as one hex digit a cell: a foreground plane, and a background
+// plane whose blinking cells are letters.
+char Hex(int v) { return "0123456789ABCDEF"[v & 15]; }
+}  // namespace
+
+std::string RenderScreen(const Screen& screen) {
+  std::string chars, fgs, bgs;
+  for (int r = 1; r <= kRows; ++r) {
+    for (int c = 1; c <= kCols; ++c) {
+      const Cell& cell = screen.At(r, c);
+      chars += Cp437ToUtf8(cell.ch);
+      fgs += Hex(cell.fg);
+      bgs += cell.blink ? static_cast<char>('a' + cell.bg) : Hex(cell.bg);
+    }
+    chars += "\n";
+    fgs += "\n";
+    bgs += "\n";
+  }
+  return "characters\n" + chars + "foreground\n" + fgs + "background (a-h: blinking)\n" + bgs;
+}
+
+std::string CompareWithGolden(const Screen& screen, const std::string& name) {
+  std::string path = std::string(TRADEWISE_TEST_SCREENS) + "/" + name + ".txt";
+  std::string actual = RenderScreen(screen);
+  if (std::getenv("TRADEWISE_UPDATE_SCREENS")) {
+    std::ofstream(path, std::ios::binary) << actual;
+    return "";
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return "no golden screen " + path + " (run with TRADEWISE_UPDATE_SCREENS=1)";
+  std::ostringstream expected;
+  expected << in.rdbuf();
+  if (expected.str() == actual) return "";
+  std::istringstream a(actual), e(expected.str());
+  std::string la, le;
+  std::string diff;
+  for (int line = 1; std::getline(e, le); ++line) {
+    if (!std::getline(a, la)) la = "<missing>";
+    if (la != le) diff += "line " + std::to_string(line) + "\n  expected: " + le + "\n  actual:   " + la + "\n";
+  }
+  return diff.empty() ? "screens differ in length" : diff;
+}
+
+}  // namespace tw::test

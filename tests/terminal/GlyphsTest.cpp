@@ -1,0 +1,60 @@
+// The characters sent for code page 437 bytes.
+#include "platform/terminal/Glyphs.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace tw {
+namespace {
+
+TEST(Glyphs, UnicodeForTheCharactersTheProgramDraws) {
+  const std::u32string_view low = U" ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼";
+  for (int code = 0; code < 32; ++code)
+    EXPECT_EQ(GlyphFor(static_cast<std::uint8_t>(code), true), (Glyph{low[static_cast<std::size_t>(code)], false}))
+        << code;
+  struct Case {
+    int code;
+    char32_t ch;
+  };
+  const Case cases[] = {
+      {'A', U'A'}, {127, U'⌂'}, {176, U'░'}, {177, U'▒'}, {178, U'▓'}, {179, U'│'}, {196, U'─'},
+      {218, U'┌'}, {191, U'┐'}, {192, U'└'}, {217, U'┘'}, {186, U'║'}, {205, U'═'}, {201, U'╔'},
+      {187, U'╗'}, {200, U'╚'}, {188, U'╝'}, {213, U'╒'}, {184, U'╕'}, {212, U'╘'}, {190, U'╛'},
+      {219, U'█'}, {223, U'▀'}, {228, U'Σ'}, {232, U'Φ'}, {254, U'■'}, {130, U'é'}, {135, U'ç'},
+      {164, U'ñ'}, {154, U'Ü'}, {225, U'ß'},
+  };
+  for (const Case& c : cases) EXPECT_EQ(GlyphFor(static_cast<std::uint8_t>(c.code), true).ch, c.ch) << c.code;
+}
+
+TEST(Glyphs, NoCodeReachesTheTerminalAsAControl) {
+  const std::string_view lineLetters = "`afghjklmnopqrstuvwxyz{|}~+,-.0";
+  for (int code = 0; code < 256; ++code) {
+    Glyph u = GlyphFor(static_cast<std::uint8_t>(code), true);
+    EXPECT_FALSE(u.lineDrawing) << code;
+    EXPECT_FALSE(u.ch < 0x20 || (u.ch >= 0x7F && u.ch < 0xA0)) << code;
+    Glyph a = GlyphFor(static_cast<std::uint8_t>(code), false);
+    EXPECT_TRUE(a.ch >= 0x20 && a.ch < 0x7F) << code;
+    if (a.lineDrawing) {
+      EXPECT_NE(lineLetters.find(static_cast<char>(a.ch)), std::string_view::npos) << code;
+    }
+  }
+}
+
+TEST(Glyphs, StandInsWithoutUnicode) {
+  struct Case {
+    int code;
+    Glyph glyph;
+  };
+  const Case cases[] = {
+      {'A', {U'A', false}},  {0, {U' ', false}},   {218, {U'l', true}},  {201, {U'l', true}},
+      {196, {U'q', true}},   {205, {U'q', true}},  {179, {U'x', true}},  {186, {U'x', true}},
+      {217, {U'j', true}},   {188, {U'j', true}},  {176, {U'h', true}},  {219, {U'0', true}},
+      {26, {U'+', true}},    {16, {U'>', false}},  {130, {U'e', false}}, {228, {U'S', false}},
+      {254, {U'#', false}},  {127, {U'^', false}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(GlyphFor(static_cast<std::uint8_t>(c.code), false), c.glyph) << c.code;
+}
+
+}  // namespace
+}  // namespace tw
