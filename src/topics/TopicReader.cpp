@@ -44,11 +44,14 @@ std::string ReplaceMarkers(const Program& p, std::string line) {
   }
   at = line.find("@STATE");
   if (at != std::string::npos) {
+    // What follows the marker in the visible part; a hidden tail after
+    // column 71 is dropped rather than shifted into view.
+    std::string visible = line.substr(0, kWidth);
     long keep = kWidth - static_cast<long>(at + 1) - 5;
-    std::string tail = keep > 0 && static_cast<std::size_t>(keep) <= line.size()
-                           ? line.substr(line.size() - static_cast<std::size_t>(keep))
+    std::string rest = keep > 0 && static_cast<std::size_t>(keep) <= visible.size()
+                           ? visible.substr(visible.size() - static_cast<std::size_t>(keep))
                            : std::string();
-    line = (line.substr(0, at) + p.StateName + tail + Repeat(' ', kWidth)).substr(0, kWidth);
+    line = (line.substr(0, at) + p.StateName + rest + Repeat(' ', kWidth)).substr(0, kWidth);
   }
   return line;
 }

@@ -26,8 +26,11 @@ std::string ReadBytes(const fs::path& path) {
 // A memory printer port keeps each job's bytes for the test.
 class MemoryPort : public PrinterPort {
  public:
-  explicit MemoryPort(std::string* sink) : sink_(sink) {}
-  bool Open(std::string&) override { return true; }
+  MemoryPort(std::string* sink, bool fails) : sink_(sink), fails_(fails) {}
+  bool Open(std::string& error) override {
+    if (fails_) error = "/dev/lp0: no such device";
+    return !fails_;
+  }
   bool Write(std::string_view bytes) override {
     sink_->append(bytes);
     return true;
@@ -36,6 +39,7 @@ class MemoryPort : public PrinterPort {
 
  private:
   std::string* sink_;
+  bool fails_;
 };
 
 }  // namespace
@@ -75,6 +79,10 @@ Scenario& Scenario::WithoutDeliveredData() {
 }
 Scenario& Scenario::Monochrome(bool mono) {
   mono_ = mono;
+  return *this;
+}
+Scenario& Scenario::PrinterFails() {
+  printerFails_ = true;
   return *this;
 }
 Scenario& Scenario::Capacity(long bytes) {
@@ -119,7 +127,7 @@ Program& Scenario::Build() {
   if (!program_) {
     display_.Set(mono_);
     files_ = std::make_unique<Files>(home_, useData_ ? data_ : fs::path());
-    printer_ = std::make_unique<Printer>(std::make_unique<MemoryPort>(&printerOutput_));
+    printer_ = std::make_unique<Printer>(std::make_unique<MemoryPort>(&printerOutput_, printerFails_));
     program_ = std::make_unique<Program>(
         Services{screen_, keyboard_, clock_, speaker_, display_, *files_, *printer_, {capacity_}});
   }

@@ -34,6 +34,8 @@ class Scenario {
   Scenario& WithoutDeliveredData();
   Scenario& Monochrome(bool mono = true);
   Scenario& Capacity(long bytes);
+  // The printer destination cannot be opened.
+  Scenario& PrinterFails();
   // A file in the home directory, as bytes.
   Scenario& HomeFile(const std::string& name, const std::string& bytes);
   // A configuration that is past install mode, so start-up goes straight on.
@@ -77,6 +79,7 @@ class Scenario {
   std::filesystem::path home_, data_;
   bool useData_ = true;
   bool mono_ = false;
+  bool printerFails_ = false;
   long capacity_ = TextStore::kDefaultCapacity;
   Screen screen_;
   HeadlessKeyboard keyboard_;

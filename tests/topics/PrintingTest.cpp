@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/Basic.h"
+#include "support/Harness.h"
+#include "topics/Topics.h"
+
+namespace tw {
+namespace {
+
+using test::Lines;
+using test::Scenario;
+
+std::string Topic(int n) {
+  std::string bytes = "@" + std::string(n < 100 ? "0" : "") + std::to_string(n) + " CH05\r\n";
+  for (int i = 1; i <= n; ++i) bytes += "text " + std::to_string(i) + "\r\n";
+  return bytes;
+}
+
+Scenario& Mony(Scenario& s, const std::string& topic, const std::string& date = "03-15-1990") {
+  s.Date(date).Configured("CALIFORNIA", "CA", "Y", date).HomeFile("F211.QDX", topic);
+  return s.Keys({"Right", "Enter"});
+}
+
+std::vector<std::string> SplitLines(const std::string& page) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  for (std::size_t at; (at = page.find("\r\n", from)) != std::string::npos; from = at + 2)
+    lines.push_back(page.substr(from, at - from));
+  return lines;
+}
+
+std::vector<std::string> Pages(const std::string& output) {
+  std::vector<std::string> pages;
+  std::size_t from = 0;
+  for (std::size_t at; (at = output.find("\f\r\n", from)) != std::string::npos; from = at + 3)
+    pages.push_back(output.substr(from, at - from));
+  return pages;
+}
+
+TEST(Printing, ASixtyLineTopicOnTwoPages) {
+  Scenario s;
+  Mony(s, Topic(60)).Keys({"Esc", "P", "Enter", "x"});
+  s.Run();
+  std::string out = s.PrinterOutput();
+  std::vector<std::string> pages = Pages(out);
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(out.substr(out.size() - 3), "\f\r\n") << "the closing form feed";
+  for (const std::string& page : pages) {
+    std::vector<std::string> lines = SplitLines(page);
+    ASSERT_GE(lines.size(), 7u);
+    EXPECT_EQ(lines[0], " ");
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(lines[static_cast<std::size_t>(i)], "");
+  }
+  std::vector<std::string> first = SplitLines(pages[0]), second = SplitLines(pages[1]);
+  ASSERT_EQ(first.size(), 7u + 50u);
+  EXPECT_EQ(first[7], Repeat(' ', 7 + 71)) << "three blank lines open a topic";
+  EXPECT_EQ(first[10].substr(0, 13), "       text 1");
+  EXPECT_EQ(first[56].substr(0, 14), "       text 47");
+  ASSERT_EQ(second.size(), 7u + 13u + 9u);
+  EXPECT_EQ(second[7].substr(0, 14), "       text 48");
+  EXPECT_EQ(second[19].substr(0, 14), "       text 60");
+  EXPECT_EQ(second[20], Repeat(' ', 7 + 71)) << "the disclaimer's frame is not printed";
+  EXPECT_EQ(second[21].substr(0, 22), Repeat(' ', 15) + "THE PRE");
+  EXPECT_TRUE(s.Shows(21, 27, " ...PRINTING COMPLETED... "));
+}
+
+TEST(Printing, ThePagePromptAndEscThere) {
+  Scenario s;
+  Mony(s, Topic(60)).Keys({"Esc", "P", "Enter"});
+  s.Run();
+  EXPECT_TRUE(s.Shows(21, 12, " PRESS <Esc> TO STOP, ANY OTHER KEY TO PRINT NEXT PAGE "));
+
+  Scenario stop;
+  Mony(stop, Topic(60)).Keys({"Esc", "P", "Enter", "Esc"});
+  stop.Run();
+  EXPECT_EQ(Pages(stop.PrinterOutput()).size(), 1u);
+  EXPECT_FALSE(stop.Find("COMPLETED").first);
+  EXPECT_TRUE(stop.Shows(14, 26, "<ESC> = EXIT BACK TO MENU") || stop.Shows(8, 29, "  TEXT VIEWING WINDOW  "));
+}
+
+TEST(Printing, EscAtTheFirstDialogPrintsNothing) {
+  Scenario s;
+  Mony(s, Topic(10)).Keys({"Esc", "P", "Esc"});
+  s.Run();
+  EXPECT_TRUE(s.PrinterOutput().empty());
+  Scenario box;
+  Mony(box, Topic(10)).Keys({"Esc", "P"});
+  box.Run();
+  EXPECT_TRUE(box.Shows(16, 25, "PRESS <Enter> TO BEGIN PRINTING"));
+  EXPECT_TRUE(box.Shows(17, 32, "<Esc> TO CANCEL"));
+  EXPECT_EQ(box.Bg(16, 25), 4);
+}
+
+TEST(Printing, EndOfDocumentLineStopsPrinting) {
+  Scenario s;
+  Mony(s, Lines({"@004 CH05", "before", "--END OF WORKSHEET--", "after", "more"})).Keys({"Esc", "P", "Enter"});
+  s.Run();
+  std::string out = s.PrinterOutput();
+  EXPECT_NE(out.find("before"), std::string::npos);
+  EXPECT_EQ(out.find("--END OF"), std::string::npos);
+  EXPECT_EQ(out.find("after"), std::string::npos);
+}
+
+TEST(Printing, ChapterReferencePrintsWithAnArrow) {
+  Scenario s;
+  Mony(s, Lines({"@001 CH07", "text"}), "07-01-1991").Keys({"Esc", "P", "Enter"});
+  s.Run();
+  EXPECT_NE(s.PrinterOutput().find(Repeat(' ', 7) + "     >See also QUILLSTART IN CALIFORNIA, Chap. 7"), std::string::npos)
+      << s.PrinterOutput();
+}
+
+TEST(Printing, APrinterThatCannotBeOpenedIsReportedInTheWindow) {
+  Scenario s;
+  Mony(s, Topic(10)).PrinterFails().Keys({"Esc", "P", "Enter"});
+  s.Run();
+  EXPECT_TRUE(s.Find("PRINTER NOT READY: /dev/lp0: no such device").first);
+  Scenario back;
+  Mony(back, Topic(10)).PrinterFails().Keys({"Esc", "P", "Enter", "x", "Down"});
+  back.Run();
+  EXPECT_EQ(back.program().WindowTop, 6) << "back in the viewer, scrolling";
+}
+
+TEST(Printing, LinePreparation) {
+  struct {
+    std::string in, out;
+  } cases[] = {
+      {Chr(16) + "See", " See"},
+      {">answer", " answer"},
+      {"a" + Chr(16) + "b", "a>b"},
+      {"`quoted'", "'quoted'"},
+      {std::string(80, 'x'), std::string(71, 'x')},
+      {Chr(179) + "box" + Chr(219) + Chr(228) + Chr(178) + Chr(176), " box  " + Chr(178) + Chr(176)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PrinterLine(c.in), c.out);
+}
+
+}  // namespace
+}  // namespace tw
