@@ -106,8 +106,10 @@ Next FillIndex(Program& p) {
   Color(p, 0, 7);
   p.ScrollEnd = IsKeywordMode(p) ? kIndexLines : kScanEnd;
   SetDataListPosition(p, kTitleItem);
-  for (int k = 1; k <= kIndexLines; ++k)
-    p.TextLines[static_cast<std::size_t>(k)] = k < kTitleLine || k > p.ScrollEnd ? BlockLine() : ReadDataItem(p);
+  for (int k = 1; k <= kIndexLines; ++k) {
+    bool outside = k < kTitleLine || k > p.ScrollEnd;
+    p.TextLines[static_cast<std::size_t>(k)] = outside ? BlockLine() : ReadDataItem(p);
+  }
   if (IsKeywordMode(p)) return Next::Continue;
   p.TextLines[5] = "Press Up/Down cursor keys to";
   p.TextLines[6] = "scan index, or <Esc> to exit";

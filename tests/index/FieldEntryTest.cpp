@@ -35,6 +35,8 @@ struct FieldCase {
   std::string result;
 };
 
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
+
 class FieldEntry : public testing::TestWithParam<FieldCase> {};
 
 TEST_P(FieldEntry, Returns) {

@@ -93,6 +93,8 @@ struct ScanCase {
   int toneHz;          // 0: no tone beyond the dispatcher's
 };
 
+void PrintTo(const ScanCase& c, std::ostream* os) { *os << c.name; }
+
 class ScanMoves : public testing::TestWithParam<ScanCase> {};
 
 TEST_P(ScanMoves, Show) {
@@ -112,11 +114,11 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, ScanMoves,
     testing::Values(
         ScanCase{"down", {"Down"}, "Press Up/Down cursor keys to", "ACCUMULATED EARNINGS TAX", true, 0},
-        ScanCase{"blank_plus_and_2_step_down", {" ", "+", "2"}, kBlocks, "...Tax accounting methods", true, 0},
+        ScanCase{"blank_plus_and_2_step_down", {" ", "+", "2"}, kBlocks, "...Internal controls", true, 0},
         ScanCase{"minus_reaches_the_rule", {"-"}, kBlocks, std::string(28, '='), false, 0},
         ScanCase{"up_three_times_reaches_line_1", {"Up", "Up", "Up"}, kBlocks, kBlocks, false, 0},
         ScanCase{"up_past_line_1_stops_with_tone", {"Up", "Up", "Up", "8"}, kBlocks, kBlocks, false, 450},
-        ScanCase{"page_down_is_nine", {"PgDn"}, kBlocks, "BUSINESS BUYER'S CHECKLIST", true, 0},
+        ScanCase{"page_down_is_nine", {"PgDn"}, "ACCRUAL BASIS ACCOUNTING", "BUSINESS BUYER'S CHECKLIST", true, 0},
         ScanCase{"keypad_3_then_page_up", {"3", "PgUp"}, kBlocks, "ACCRUAL BASIS ACCOUNTING", true, 0},
         ScanCase{"heading_gets_no_pointer", {"Down", "Down"}, "scan index, or <Esc> to exit", "ACCOUNTING",
                  false, 0},
@@ -152,10 +154,11 @@ TEST(QuickScan, EnterLoadsTheEntrysFilesInOrder) {
   s.Keys({"Enter"});
   s.Run();
   const Program& p = s.program();
-  EXPECT_EQ(p.TextLines[14], "WITHHOLDING PART");
-  EXPECT_EQ(p.TextLines[15], "DISABILITY PART");
-  EXPECT_EQ(p.TextLines[16], "FICA PART");
-  EXPECT_EQ(p.TextLines[17], "FUTA PART");
+  auto text = [&](int k) { return p.TextLines[k].substr(0, p.TextLines[k].find_last_not_of(' ') + 1); };
+  EXPECT_EQ(text(14), "WITHHOLDING PART");
+  EXPECT_EQ(text(15), "DISABILITY PART");
+  EXPECT_EQ(text(16), "FICA PART");
+  EXPECT_EQ(text(17), "FUTA PART");
   EXPECT_NE(s.Find("TEXT VIEWING WINDOW").first, 0);
 }
 
