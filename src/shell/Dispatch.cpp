@@ -1,11 +1,13 @@
 // Running the highlighted item: the checks and signals before every
 // command, and the branch to the command's own routine.
+#include "checklist/Checklist.h"
 #include "index/Index.h"
 #include "platform/Basic.h"
 #include "selftest/SelfTest.h"
 #include "setup/Setup.h"
 #include "shell/Shell.h"
 #include "topics/Topics.h"
+#include "worksheets/Worksheets.h"
 
 namespace tw {
 
@@ -52,15 +54,6 @@ std::string TopicReference(const Program& p, int item) {
   }
 }
 
-// An item whose command is not in this build yet: a tone, and the menu
-// comes back with the same item highlighted.
-Next NotAvailable(Program& p) {
-  Tone(p, 500, 4);
-  --p.SelectedItem;
-  p.PendingMove = 1;
-  return Next::ShowMenu;
-}
-
 // Items 1 to 4 run in the dialog window and come back to MAIN.
 Next RunDialogCommand(Program& p) {
   BeginCommand(p);
@@ -68,7 +61,7 @@ Next RunDialogCommand(Program& p) {
   Next after = Next::Continue;
   if (p.ItemNumber == 3) after = FillIndex(p);
   else if (p.ItemNumber == 4) after = RunKeywordSearch(p);
-  else Tone(p, 500, 4);  // the questionnaire is not in this build yet
+  else after = RunFirmQuestionnaire(p);
   if (after != Next::Continue) return after;
   p.CurrentMenu = 2;
   p.MenuStep = -1;
@@ -115,14 +108,15 @@ Next DispatchCommand(Program& p) {
     case 9: return ShowExitScreen(p);
     case 12:
     case 13:
-    case 14:
-    case 42: return NotAvailable(p);  // worksheets and checklist: later
+    case 14: return RunWorksheet(p);
+    case 42:
+      BeginCommand(p);
+      DrawTextWindow(p);
+      return GenerateChecklist(p);
     case 20: TrimTextBuffer(p); break;
     default: break;
   }
-  std::string reference = TopicReference(p, item);
-  if (reference.empty()) return NotAvailable(p);
-  p.TextLines[1] = reference;
+  p.TextLines[1] = TopicReference(p, item);
   return OpenTopic(p, TopicEntry::FromMenu);
 }
 

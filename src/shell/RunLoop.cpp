@@ -1,5 +1,6 @@
 // One continuation at a time: commands that go on elsewhere return where,
 // instead of calling it, so the stack never grows with the session.
+#include "checklist/Checklist.h"
 #include "shell/Shell.h"
 #include "topics/Topics.h"
 
@@ -14,7 +15,7 @@ Next RunStep(Program& p, Next next) {
     case Next::ContinueStartUp: return ContinueStartUp(p);
     case Next::StartViewer: return StartViewer(p);
     case Next::OpenTopicNoFrame: return OpenTopic(p, TopicEntry::FromViewer);
-    case Next::GenerateChecklist: return RedrawMainScreen(p);  // not in this build yet
+    case Next::GenerateChecklist: return GenerateChecklist(p);
     case Next::Continue:
     case Next::End: break;
   }

@@ -207,7 +207,10 @@ void Terminal::CheckSignals() {
     Suspend();
   }
   if (gResumed != 0) {
+    // Continued after a stop we did not see coming (SIGSTOP): the shell may
+    // have changed the modes meanwhile.
     gResumed = 0;
+    reset_prog_mode();
     fullRedraw_ = true;
   }
 }
