@@ -8,15 +8,16 @@ namespace {
 
 // ASCII stand-ins, one per code; a '\0' marks a code drawn from the
 // line-drawing set (kLineDrawing below).
-constexpr char kAscii[257] =
+constexpr char kAscii[] =
     " oo*\0**\0#o#*****><|!PS_|\0\0\0\0L-^v"                        // 0..31
     " !\"#$%&'()*+,-./0123456789:;<=>?"                              // 32..63
     "@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_"                              // 64..95
     "`abcdefghijklmnopqrstuvwxyz{|}~^"                               // 96..127
-    "CueaaaaceeeiiiAAEaAooouuyOUcLYPfaiounNao?--??!<>"               // 128..175
+    "CueaaaaceeeiiiAAEaAooouuyOUcLYPfaiounNao?--?" "?!<>"            // 128..175
     "\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0"  // 176..207
     "\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0"                               // 208..223
     "aBG\0SsutFOOd8fen=\0\0\0()/~\0\0.vn2# ";                        // 224..255
+static_assert(sizeof kAscii == 257, "one stand-in per code");
 
 struct LineDrawing {
   std::uint8_t code;

@@ -20,7 +20,7 @@ namespace tw {
 namespace {
 
 constexpr int kWaitSliceMs = 50;  // how often a blocked wait looks at the signal flags
-constexpr int kPollMs = 10;       // a poll without a key waits this long
+constexpr int kPollMs = 1;        // a poll without a key waits this long
 constexpr auto kBellGap = std::chrono::milliseconds(250);
 constexpr double kTicksPerSecond = 18.2;
 constexpr const char* kTooSmall = "Please enlarge the terminal to at least 80 x 25 to go on.";
@@ -146,6 +146,16 @@ void Terminal::Start() {
     throw std::runtime_error(std::string("cannot use the terminal (TERM=") + (term ? term : "") + ")");
   }
   set_term(term_);
+  char* cup = tigetstr("cup");
+  if (cup == nullptr || cup == reinterpret_cast<char*>(-1)) {
+    // Without cursor addressing there is no full screen to draw on.
+    endwin();
+    delscreen(term_);
+    term_ = nullptr;
+    RemoveHandlers();
+    const char* term = std::getenv("TERM");
+    throw std::runtime_error(std::string("the terminal cannot place the cursor (TERM=") + (term ? term : "") + ")");
+  }
   raw();
   noecho();
   nonl();

@@ -1,0 +1,550 @@
+// The whole program in a real pseudo-terminal (a tmux pane): what arrives on
+// the terminal, keys as a terminal sends them, and the terminal put back on
+// every way out.
+#include <dirent.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/types.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string Shell(const std::string& command) {
+  std::string out;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
+    pclose(p);
+  }
+  return out;
+}
+
+std::string Quote(const std::string& s) {
+  std::string out = "'";
+  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool TmuxMissing() { return Shell("command -v tmux").empty(); }
+
+// A cell as the terminal shows it: character, colours (terminal numbers,
+// -1 = default), attributes, and whether it was drawn from the line set.
+struct Look {
+  int fg = -1, bg = -1;
+  bool bold = false, blink = false, reverse = false;
+  bool operator==(const Look&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const Look& l) {
+  return o << "{fg " << l.fg << " bg " << l.bg << (l.bold ? " bold" : "") << (l.blink ? " blink" : "")
+           << (l.reverse ? " reverse" : "") << "}";
+}
+struct ShownCell {
+  char32_t ch = U' ';
+  Look look;
+  bool lineSet = false;
+};
+using Grid = std::vector<std::vector<ShownCell>>;
+
+void ApplySgr(const std::string& params, Look& look) {
+  std::vector<int> p;
+  std::stringstream s(params);
+  std::string item;
+  while (std::getline(s, item, ';')) p.push_back(item.empty() ? 0 : std::stoi(item));
+  if (p.empty()) p.push_back(0);
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    int v = p[i];
+    if (v == 0) look = Look{};
+    else if (v == 1) look.bold = true;
+    else if (v == 5) look.blink = true;
+    else if (v == 7) look.reverse = true;
+    else if (v == 22) look.bold = false;
+    else if (v == 25) look.blink = false;
+    else if (v == 27) look.reverse = false;
+    else if (v >= 30 && v <= 37) look.fg = v - 30;
+    else if (v == 39) look.fg = -1;
+    else if (v >= 40 && v <= 47) look.bg = v - 40;
+    else if (v == 49) look.bg = -1;
+    else if (v >= 90 && v <= 97) look.fg = v - 90 + 8;
+    else if (v >= 100 && v <= 107) look.bg = v - 100 + 8;
+    else if ((v == 38 || v == 48) && i + 2 < p.size() && p[i + 1] == 5) {
+      (v == 38 ? look.fg : look.bg) = p[i + 2];
+      i += 2;
+    } else if ((v == 38 || v == 48) && i + 4 < p.size() && p[i + 1] == 2) {
+      i += 4;
+    }
+  }
+}
+
+// Parses a capture with escapes; the drawing state runs on across lines.
+Grid ParseCapture(const std::string& text) {
+  Grid grid(1);
+  Look look;
+  bool lineSet = false;
+  for (std::size_t i = 0; i < text.size();) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == '\n') {
+      grid.emplace_back();
+      ++i;
+    } else if (c == 0x1b && i + 1 < text.size() && text[i + 1] == '[') {
+      std::size_t end = i + 2;
+      while (end < text.size() && !(text[end] >= 0x40 && text[end] <= 0x7e)) ++end;
+      if (end < text.size() && text[end] == 'm') ApplySgr(text.substr(i + 2, end - i - 2), look);
+      i = end + 1;
+    } else if (c == 0x1b) {
+      i += 2;
+    } else if (c == 0x0e || c == 0x0f) {
+      lineSet = c == 0x0e;
+      ++i;
+    } else {
+      char32_t ch = c;
+      int extra = c >= 0xf0 ? 3 : c >= 0xe0 ? 2 : c >= 0xc0 ? 1 : 0;
+      if (extra) ch = c & (0x3f >> extra);
+      for (int k = 1; k <= extra && i + static_cast<std::size_t>(k) < text.size(); ++k)
+        ch = (ch << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3f);
+      i += static_cast<std::size_t>(extra) + 1;
+      grid.back().push_back({ch, look, lineSet});
+    }
+  }
+  return grid;
+}
+
+// A process of that name below `ancestor` (shells may sit in between).
+int DescendantNamed(int ancestor, const std::string& name) {
+  struct Entry {
+    int pid, ppid;
+    std::string comm;
+  };
+  std::vector<Entry> all;
+  DIR* proc = opendir("/proc");
+  while (dirent* e = proc ? readdir(proc) : nullptr) {
+    int pid = std::atoi(e->d_name);
+    if (pid <= 0) continue;
+    std::string stat = ReadFile(fs::path("/proc") / e->d_name / "stat");
+    std::size_t open = stat.find('('), close = stat.rfind(')');
+    if (open == std::string::npos || close == std::string::npos) continue;
+    std::istringstream rest(stat.substr(close + 2));
+    char state;
+    int ppid = 0;
+    rest >> state >> ppid;
+    all.push_back({pid, ppid, stat.substr(open + 1, close - open - 1)});
+  }
+  if (proc) closedir(proc);
+  std::vector<int> below{ancestor};
+  for (std::size_t i = 0; i < below.size(); ++i)
+    for (const Entry& e : all)
+      if (e.ppid == below[i]) {
+        if (e.comm == name) return e.pid;
+        below.push_back(e.pid);
+      }
+  return 0;
+}
+
+char ProcessState(int pid) {
+  std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
+  std::size_t close = stat.rfind(')');
+  return close == std::string::npos || close + 2 >= stat.size() ? '?' : stat[close + 2];
+}
+
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
+  auto end = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < end) {
+    if (done()) return true;
+    std::this_thread::sleep_for(30ms);
+  }
+  return done();
+}
+
+// One tmux server of our own with one 80 x 25 pane.
+class Tmux {
+ public:
+  Tmux() {
+    char pattern[] = "/tmp/tw-term-XXXXXX";  // short: the socket path must fit
+    const char* made = mkdtemp(pattern);
+    if (made == nullptr) throw std::runtime_error("cannot make a temporary directory");
+    dir_ = made;
+    socket_ = dir_ / "tmux.sock";
+  }
+  ~Tmux() {
+    Cmd("kill-server");
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  const fs::path& Dir() const { return dir_; }
+
+  std::string Cmd(const std::string& args) {
+    return Shell("env -u TMUX SHELL=/bin/sh tmux -S " + Quote(socket_.string()) + " -f /dev/null " + args +
+                 " 2>/dev/null");
+  }
+  void Start(const std::string& command) { Cmd("new-session -d -x 80 -y 25 " + Quote(command)); }
+  void Keys(const std::string& keys) { Cmd("send-keys " + keys); }
+  void Type(const std::string& line) {
+    Cmd("send-keys -l " + Quote(line));
+    Cmd("send-keys Enter");
+  }
+  std::vector<std::string> Text() {
+    std::vector<std::string> rows;
+    std::stringstream s(Cmd("capture-pane -p"));
+    for (std::string line; std::getline(s, line);) rows.push_back(line);
+    return rows;
+  }
+  // Row and column 1-based, counted in characters; UTF-8.
+  std::string TextAt(int row, int col, int length) {
+    Grid g = Cells();
+    std::string out;
+    if (row < 1 || row > static_cast<int>(g.size())) return out;
+    const auto& r = g[static_cast<std::size_t>(row - 1)];
+    for (int c = col; c < col + length && c <= static_cast<int>(r.size()); ++c) {
+      char32_t ch = r[static_cast<std::size_t>(c - 1)].ch;
+      if (ch < 0x80) {
+        out += static_cast<char>(ch);
+      } else if (ch < 0x800) {
+        out += static_cast<char>(0xc0 | (ch >> 6));
+        out += static_cast<char>(0x80 | (ch & 0x3f));
+      } else {
+        out += static_cast<char>(0xe0 | (ch >> 12));
+        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3f));
+        out += static_cast<char>(0x80 | (ch & 0x3f));
+      }
+    }
+    return out;
+  }
+  Grid Cells() { return ParseCapture(Cmd("capture-pane -p -e -N")); }
+  std::string Format(const std::string& format) {
+    std::string out = Cmd("display-message -p " + Quote(format));
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+    return out;
+  }
+  int PanePid() { return std::atoi(Format("#{pane_pid}").c_str()); }
+
+ private:
+  fs::path dir_;
+  fs::path socket_;
+};
+
+const ShownCell& At(const Grid& g, int row, int col) {
+  static const ShownCell none{U'?', Look{-2, -2}, false};
+  if (row < 1 || row > static_cast<int>(g.size())) return none;
+  const auto& r = g[static_cast<std::size_t>(row - 1)];
+  return col >= 1 && col <= static_cast<int>(r.size()) ? r[static_cast<std::size_t>(col - 1)] : none;
+}
+
+constexpr const char* kUtf8Env = "LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=tmux-256color";
+
+// A home whose configuration was confirmed today, so the program goes
+// straight to the main screen in texture "Y".
+void ConfiguredHome(const fs::path& home) {
+  fs::create_directories(home);
+  std::ofstream(home / "CFIG.QDX", std::ios::binary) << "\"Y\",\"OHIO\",\"OH\",\"CC\",\"03-15-1990\",\"Y\",0\r\n";
+}
+
+// The program, then what the pane's terminal looks like after it.
+std::string ProgramCommand(const Tmux& t, const std::string& env, const std::string& date,
+                           const std::string& options = "") {
+  fs::path home = t.Dir() / "home";
+  return "env -u NO_COLOR " + env + " " + Quote(TRADEWISE_BINARY) + " --home " + Quote(home.string()) +
+         " --data " + Quote(TRADEWISE_SOURCE_DATA) + " --date " + date + " " + options + "; echo $? > " +
+         Quote((t.Dir() / "rc").string()) + "; stty -a > " + Quote((t.Dir() / "stty").string()) +
+         "; exec sleep 600";
+}
+
+bool OnMainScreen(Tmux& t) { return t.TextAt(25, 3, 7) == "F1-HELP"; }
+bool OnClockScreen(Tmux& t) { return t.TextAt(10, 10, 44) == "YOUR CLOCK/CALENDAR MAY BE WRONG--IT SHOWS A"; }
+
+std::vector<std::string> SttyWords(const std::string& stty) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : stty + " ") {
+    if (c == ' ' || c == '\n' || c == ';') {
+      if (!word.empty()) words.push_back(word);
+      word.clear();
+    } else {
+      word += c;
+    }
+  }
+  return words;
+}
+
+void ExpectTerminalRestored(Tmux& t, const std::string& stty) {
+  auto words = SttyWords(stty);
+  auto has = [&](const std::string& w) { return std::find(words.begin(), words.end(), w) != words.end(); };
+  EXPECT_TRUE(has("echo")) << stty;
+  EXPECT_TRUE(has("icanon")) << stty;
+  EXPECT_EQ(t.Format("#{alternate_on}"), "0") << "still on the alternate screen";
+  EXPECT_EQ(t.Format("#{cursor_flag}"), "1") << "cursor left hidden";
+  EXPECT_EQ(t.Format("#{keypad_cursor_flag}"), "0") << "cursor keys left in application mode";
+}
+
+#define REQUIRE_TMUX() \
+  if (TmuxMissing()) GTEST_SKIP() << "tmux is not installed"
+
+TEST(TerminalRun, WrongClockScreenAtItsRowsAndColumns) {
+  REQUIRE_TMUX();
+  Tmux t;
+  t.Start(ProgramCommand(t, kUtf8Env, "12-31-1989"));
+  ASSERT_TRUE(WaitUntil([&] { return OnClockScreen(t); })) << t.Cmd("capture-pane -p");
+  EXPECT_EQ(t.TextAt(12, 10, 28), "CURRENT DATE OF:  12-31-1989");
+  EXPECT_EQ(t.TextAt(14, 10, 49), "DO YOU WISH TO EXIT TO DOS TO ENTER CORRECT DATE?");
+  EXPECT_EQ(t.TextAt(16, 33, 14), "[Y=YES   N=NO]");
+  EXPECT_EQ(t.TextAt(10, 1, 9), std::string(9, ' '));
+  // Light grey on black, said explicitly rather than left to the terminal's defaults.
+  EXPECT_EQ(At(t.Cells(), 10, 10).look, (Look{7, 0}));
+}
+
+// Terminals the main screen is shown on, and how these cells must look on
+// each: (1,1) shade 11 on 0, (25,3) "F" 11 on 4, (25,5) "-" 14 on 4, (2,3)
+// title corner 7 on 1, (3,2) shadow 0 on 3, (9,7) highlight bar 0 on 7 and
+// the bottom right corner (25,80), a blank 11 on 0.
+constexpr int kPlaces = 7;
+struct Kind {
+  const char* name;
+  std::string env;
+  bool unicode;
+  Look looks[kPlaces];
+};
+// A cell whose look is not checked: any shows the same.
+constexpr Look kAnyLook{-9, -9};
+void PrintTo(const Kind& k, std::ostream* o) { *o << k.name; }
+
+class MainScreen : public ::testing::TestWithParam<Kind> {};
+
+TEST_P(MainScreen, CellsArriveWithTheirCharactersAndColours) {
+  REQUIRE_TMUX();
+  const Kind& kind = GetParam();
+  Tmux t;
+  ConfiguredHome(t.Dir() / "home");
+  t.Start(ProgramCommand(t, kind.env, "03-15-1990"));
+  ASSERT_TRUE(WaitUntil([&] { return OnMainScreen(t); })) << t.Cmd("capture-pane -p");
+  struct Place {
+    int row, col;
+    char32_t unicode;
+    char32_t lineLetter;  // 0: a plain character in both
+  };
+  const Place places[kPlaces] = {
+      {1, 1, U'░', U'h'}, {25, 3, U'F', 0}, {25, 5, U'-', 0}, {2, 3, U'┌', U'l'},
+      {3, 2, U'▓', U'0'}, {9, 7, U'D', 0},  {25, 80, U' ', 0},
+  };
+  Grid g = t.Cells();
+  for (int i = 0; i < kPlaces; ++i) {
+    const Place& p = places[i];
+    const ShownCell& cell = At(g, p.row, p.col);
+    SCOPED_TRACE(::testing::Message() << "row " << p.row << " col " << p.col);
+    if (kind.looks[i] == kAnyLook) continue;
+    if (kind.unicode || p.lineLetter == 0) {
+      EXPECT_EQ(static_cast<std::uint32_t>(cell.ch), static_cast<std::uint32_t>(p.unicode));
+      EXPECT_FALSE(cell.lineSet);
+    } else {
+      EXPECT_EQ(static_cast<std::uint32_t>(cell.ch), static_cast<std::uint32_t>(p.lineLetter));
+      EXPECT_TRUE(cell.lineSet);
+    }
+    EXPECT_EQ(cell.look, kind.looks[i]);
+  }
+  // The rest of the frame's lines and shades arrive as Unicode too.
+  if (kind.unicode) {
+    EXPECT_EQ(static_cast<std::uint32_t>(At(g, 8, 5).ch), static_cast<std::uint32_t>(U'╔'));
+    EXPECT_EQ(static_cast<std::uint32_t>(At(g, 8, 6).ch), static_cast<std::uint32_t>(U'═'));
+    EXPECT_EQ(static_cast<std::uint32_t>(At(g, 2, 4).ch), static_cast<std::uint32_t>(U'─'));
+    EXPECT_EQ(static_cast<std::uint32_t>(At(g, 3, 3).ch), static_cast<std::uint32_t>(U'│'));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, MainScreen,
+    ::testing::Values(
+        Kind{"SixteenColours", kUtf8Env, true,
+             {{14, 0}, {14, 1}, {11, 1}, {7, 4}, {0, 6}, {0, 7}, {14, 0}}},
+        Kind{"EightColoursBoldForBright", "LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=screen", true,
+             {{6, 0, true}, {6, 1, true}, {3, 1, true}, {7, 4}, {0, 6}, {0, 7}, {6, 0, true}}},
+        // A monochrome display: the program draws its monochrome colours
+        // (title box 0 on 7), shown as reverse video and intensity.
+        Kind{"NoColor", std::string(kUtf8Env) + " NO_COLOR=1", true,
+             {{-1, -1, true},
+              {-1, -1, true},
+              {-1, -1, true},
+              {-1, -1, false, false, true},
+              {},
+              {-1, -1, false, false, true},
+              kAnyLook}},  // a blank, bright or not
+        Kind{"WithoutUtf8LineDrawing", "LANG=C LC_ALL=C TERM=tmux-256color", false,
+             {{14, 0}, {14, 1}, {11, 1}, {7, 4}, {0, 6}, {0, 7}, {14, 0}}}),
+    [](const ::testing::TestParamInfo<Kind>& info) { return std::string(info.param.name); });
+
+// The row of the highlighted item, by its light grey background.
+int HighlightedRow(Tmux& t) {
+  Grid g = t.Cells();
+  for (int row = 9; row <= 18; ++row)
+    if (At(g, row, 7).look.bg == 7) return row;
+  return 0;
+}
+
+TEST(TerminalRun, KeysAsTheTerminalSendsThemReachTheProgram) {
+  REQUIRE_TMUX();
+  Tmux t;
+  ConfiguredHome(t.Dir() / "home");
+  t.Start(ProgramCommand(t, kUtf8Env, "03-15-1990"));
+  ASSERT_TRUE(WaitUntil([&] { return OnMainScreen(t); })) << t.Cmd("capture-pane -p");
+  ASSERT_EQ(HighlightedRow(t), 9);
+  struct Step {
+    const char* keys;  // as send-keys takes them
+    const char* menu;  // the frame title on row 8
+    int row;           // the highlighted item's row
+  };
+  const Step steps[] = {
+      {"Down", "MAIN MENU", 10},
+      {"KP2", "MAIN MENU", 11},                     // keypad in application mode
+      {"-H 1b 5b 41", "MAIN MENU", 10},             // Up as a terminal sends it in normal mode
+      {"Escape Down", "MAIN MENU", 11},             // Esc and a key arriving together
+      {"s", "MAIN MENU", 15},                       // a letter: the next item with S, SCRN
+      {"Right", "Business Start Up MENU", 9},
+      {"Tab", "Tax Info MENU", 9},
+      {"BSpace", "Business Start Up MENU", 9},      // 127
+      {"Left", "MAIN MENU", 9},
+      {"C-h", "Checklists MENU", 9},                // 8
+      {"Up", "Checklists MENU", 15},
+      {"8", "Checklists MENU", 14},
+  };
+  for (const Step& s : steps) {
+    t.Keys(s.keys);
+    bool reached = WaitUntil([&] {
+      auto rows = t.Text();
+      return rows.size() >= 8 && rows[7].find(s.menu) != std::string::npos && HighlightedRow(t) == s.row;
+    }, 5s);
+    EXPECT_TRUE(reached) << "after " << s.keys << ": row " << HighlightedRow(t) << "\n" << t.Cmd("capture-pane -p");
+  }
+}
+
+TEST(TerminalRun, TonesRingTheBellUnlessSoundIsOff) {
+  REQUIRE_TMUX();
+  struct Case {
+    const char* options;
+    const char* bell;
+  };
+  for (const Case& c : {Case{"", "1"}, Case{"--no-sound", "0"}}) {
+    SCOPED_TRACE(c.options);
+    Tmux t;
+    ConfiguredHome(t.Dir() / "home");
+    t.Start(ProgramCommand(t, kUtf8Env, "03-15-1990", c.options));
+    ASSERT_TRUE(WaitUntil([&] { return OnMainScreen(t); })) << t.Cmd("capture-pane -p");
+    ASSERT_EQ(t.Format("#{window_bell_flag}"), "0");
+    // SCRN: the command's tones, then the main screen again in the next
+    // texture, without the shaded background.
+    t.Keys("s s Enter");
+    ASSERT_TRUE(WaitUntil([&] { return OnMainScreen(t) && t.TextAt(1, 1, 1) == " "; })) << t.Cmd("capture-pane -p");
+    EXPECT_EQ(t.Format("#{window_bell_flag}"), c.bell);
+  }
+}
+
+TEST(TerminalRun, RestoredOnEveryWayOut) {
+  REQUIRE_TMUX();
+  struct Ending {
+    const char* what;
+    std::function<void(Tmux&, int pid)> end;
+    std::string status;
+  };
+  const Ending endings[] = {
+      {"normal end",
+       [](Tmux& t, int) {
+         t.Keys("y");
+         WaitUntil([&] { return t.TextAt(12, 10, 58) == "PLEASE ENTER CORRECT DATE BEFORE RE-STARTING THIS PROGRAM!"; });
+         t.Keys("x");
+       },
+       "0"},
+      {"SIGTERM", [](Tmux&, int pid) { kill(pid, SIGTERM); }, "143"},
+      {"SIGHUP", [](Tmux&, int pid) { kill(pid, SIGHUP); }, "129"},
+      {"SIGINT", [](Tmux&, int pid) { kill(pid, SIGINT); }, "130"},
+      {"Ctrl-C typed", [](Tmux& t, int) { t.Keys("C-c"); }, "130"},
+  };
+  for (const Ending& e : endings) {
+    SCOPED_TRACE(e.what);
+    Tmux t;
+    t.Start(ProgramCommand(t, kUtf8Env, "12-31-1989"));
+    ASSERT_TRUE(WaitUntil([&] { return OnClockScreen(t); })) << t.Cmd("capture-pane -p");
+    ASSERT_EQ(t.Format("#{alternate_on}"), "1");
+    int pid = DescendantNamed(t.PanePid(), "tradewise");
+    ASSERT_GT(pid, 0);
+    e.end(t, pid);
+    ASSERT_TRUE(WaitUntil([&] { return !ReadFile(t.Dir() / "stty").empty(); })) << t.Cmd("capture-pane -p");
+    std::string rc = ReadFile(t.Dir() / "rc");
+    EXPECT_EQ(rc.substr(0, rc.find('\n')), e.status);
+    ExpectTerminalRestored(t, ReadFile(t.Dir() / "stty"));
+  }
+}
+
+TEST(TerminalRun, TooSmallAsksToEnlargeAndWaitsWithoutKeys) {
+  REQUIRE_TMUX();
+  Tmux t;
+  ConfiguredHome(t.Dir() / "home");
+  t.Start(ProgramCommand(t, kUtf8Env, "03-15-1990"));
+  ASSERT_TRUE(WaitUntil([&] { return OnMainScreen(t); })) << t.Cmd("capture-pane -p");
+  t.Cmd("resize-window -x 60 -y 20");
+  ASSERT_TRUE(WaitUntil([&] {
+    auto rows = t.Text();
+    return !rows.empty() && rows[0].find("at least 80 x 25") != std::string::npos;
+  })) << t.Cmd("capture-pane -p");
+  auto rows = t.Text();
+  for (std::size_t r = 1; r < rows.size(); ++r) EXPECT_EQ(rows[r].find_first_not_of(' '), std::string::npos) << r;
+  t.Keys("Down");  // not for a screen nobody sees
+  std::this_thread::sleep_for(200ms);
+  t.Cmd("resize-window -x 80 -y 25");
+  ASSERT_TRUE(WaitUntil([&] { return OnMainScreen(t); })) << t.Cmd("capture-pane -p");
+  EXPECT_EQ(t.TextAt(8, 17, 11), " MAIN MENU ");
+  EXPECT_EQ(HighlightedRow(t), 9);
+  // Still taking keys.
+  t.Keys("Down");
+  EXPECT_TRUE(WaitUntil([&] { return HighlightedRow(t) == 10; }, 5s));
+}
+
+TEST(TerminalRun, StopGivesTheShellItsTerminalAndContinueRedraws) {
+  REQUIRE_TMUX();
+  Tmux t;
+  // Job control needs an interactive shell.
+  std::string shell = fs::exists("/bin/bash") ? "bash --norc --noprofile -i" : "sh -i";
+  t.Start("env -u NO_COLOR -u ENV PS1='$ ' " + std::string(kUtf8Env) + " " + shell);
+  t.Type(Quote(TRADEWISE_BINARY) + " --home " + Quote((t.Dir() / "home").string()) + " --data " +
+         Quote(TRADEWISE_SOURCE_DATA) + " --date 12-31-1989");
+  ASSERT_TRUE(WaitUntil([&] { return OnClockScreen(t); })) << t.Cmd("capture-pane -p");
+  int pid = DescendantNamed(t.PanePid(), "tradewise");
+  ASSERT_GT(pid, 0);
+
+  kill(pid, SIGTSTP);
+  ASSERT_TRUE(WaitUntil([&] { return ProcessState(pid) == 'T' && t.Format("#{alternate_on}") == "0"; }))
+      << "state " << ProcessState(pid);
+  t.Type("stty -a > " + Quote((t.Dir() / "stty").string()));
+  ASSERT_TRUE(WaitUntil([&] { return !ReadFile(t.Dir() / "stty").empty(); }));
+  ExpectTerminalRestored(t, ReadFile(t.Dir() / "stty"));
+
+  t.Type("fg");
+  ASSERT_TRUE(WaitUntil([&] { return t.Format("#{alternate_on}") == "1" && OnClockScreen(t); }))
+      << t.Cmd("capture-pane -p");
+  EXPECT_EQ(t.TextAt(16, 33, 14), "[Y=YES   N=NO]");
+  t.Keys("y");  // raw keys again: no Enter needed
+  EXPECT_TRUE(WaitUntil([&] { return t.TextAt(12, 10, 58) == "PLEASE ENTER CORRECT DATE BEFORE RE-STARTING THIS PROGRAM!"; })) << t.Cmd("capture-pane -p");
+  t.Keys("x");
+  EXPECT_TRUE(WaitUntil([&] { char s = ProcessState(pid);
+    return (s == '?' || s == 'Z') && t.Format("#{alternate_on}") == "0"; }));
+}
+
+}  // namespace
