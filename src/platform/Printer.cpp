@@ -89,7 +89,7 @@ bool Printer::Begin() {
 }
 
 void Printer::Send(std::string_view bytes) {
-  if (!open_ || failed_) return;
+  if (!open_ || failed_ || bytes.empty()) return;
   if (!port_->Write(bytes)) {
     failed_ = true;
     error_ = "printer write failed";

@@ -47,11 +47,20 @@ class Screen {
   // Forces the next presentation to repaint (after a resize, a resume).
   void Touch() { ++generation_; }
 
+  // The cursor is shown only where the user types into a line with no
+  // pointer of its own.
+  void SetCursorVisible(bool visible) {
+    if (visible != cursorVisible_) ++generation_;
+    cursorVisible_ = visible;
+  }
+  bool CursorVisible() const { return cursorVisible_; }
+
  private:
   std::array<std::array<Cell, kCols>, kRows> cells_{};
   int row_ = 1, col_ = 1;
   std::uint8_t fg_ = 7, bg_ = 0;
   bool blink_ = false;
+  bool cursorVisible_ = false;
   std::uint64_t generation_ = 0;
 };
 

@@ -60,7 +60,7 @@ void DrawMenuFrame(Program& p) {
   int n = p.ItemCount;
   PrintAt(p, 8, 5, 14, 0, Chr(201) + Repeat(205, 32) + Chr(187));
   const std::string& title = p.MenuTitles[p.CurrentMenu];
-  int column = 19 - static_cast<int>(RoundHalfEven(title.size() / 2.0));
+  int column = static_cast<int>(RoundHalfEven(19 - title.size() / 2.0));
   PrintAt(p, 8, column, 15, 4, " " + title + " MENU ");
   for (int row = 9; row <= 8 + n; ++row) {
     PrintShadow(p, row, 4, 1);

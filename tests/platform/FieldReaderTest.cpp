@@ -12,6 +12,7 @@ struct FieldCase {
   const char* name;
   std::string bytes;
   Fields fields;
+  friend void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FieldReaderCases : public testing::TestWithParam<FieldCase> {};

@@ -11,6 +11,7 @@ using test::Scenario;
 struct TextureCase {
   const char* texture;
   bool mono;
+  friend void PrintTo(const TextureCase& c, std::ostream* os) { *os << c.texture << (c.mono ? " mono" : ""); }
 };
 
 class MainScreen : public testing::TestWithParam<TextureCase> {};

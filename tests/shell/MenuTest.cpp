@@ -37,6 +37,7 @@ struct MoveCase {
   std::vector<std::string> keys;
   const char* menuTitle;
   const char* item;
+  friend void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MenuMoves : public testing::TestWithParam<MoveCase> {};
@@ -74,6 +75,19 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"i_twice_on_tax_info", {"Tab", "Tab", "I", "I"}, "Tax Info", "INTX Income tax, estimated tax "},
         MoveCase{"ignored_keys", {"Esc", "PgUp", "5", "Down"}, "MAIN", "STATE Select state law to apply"}),
     [](const testing::TestParamInfo<MoveCase>& info) { return info.param.name; });
+
+TEST(Menu, FrameTitleColumns) {
+  const char* titles[] = {"MAIN", "Business Start Up", "Tax Info", "Legal Matters", "Checklists"};
+  int columns[] = {17, 10, 15, 12, 14};
+  for (int menu = 0; menu < 5; ++menu) {
+    Scenario s;
+    AtMenu(s).Key("Right", menu);
+    s.Run();
+    EXPECT_TRUE(s.Shows(8, columns[menu], std::string(" ") + titles[menu] + " MENU ")) << titles[menu] << ": " << s.Row(8);
+    EXPECT_EQ(s.Bg(8, columns[menu]), 4);
+    EXPECT_EQ(s.Bg(8, columns[menu] - 1), 0);
+  }
+}
 
 TEST(Menu, IgnoredKeyRedrawsStatusLineAndWaits) {
   Scenario s;

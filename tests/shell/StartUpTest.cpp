@@ -46,6 +46,7 @@ struct AgeCase {
   int monthNumber;
   int editionOld;
   bool warning;
+  friend void PrintTo(const AgeCase& c, std::ostream* os) { *os << c.date << " " << c.code; }
 };
 
 class EditionAge : public testing::TestWithParam<AgeCase> {};

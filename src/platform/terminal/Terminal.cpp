@@ -241,9 +241,10 @@ void Terminal::Suspend() {
   sigaction(SIGTSTP, &mine, nullptr);
   gResumed = 0;
   fullRedraw_ = true;
-  PresentGrid();  // the first refresh after endwin sets the terminal up again
   keypad(stdscr, TRUE);
   curs_set(0);
+  cursorShown_ = false;
+  PresentGrid();  // the first refresh after endwin sets the terminal up again
 }
 
 bool Terminal::TooSmall() const { return LINES < kRows || COLS < kCols; }
@@ -283,6 +284,10 @@ void Terminal::PresentGrid() {
     fullRedraw_ = true;  // pairs were redefined under cells already written
   }
   wmove(stdscr, std::clamp(screen_.Row(), 1, kRows) - 1, std::clamp(screen_.Col(), 1, kCols) - 1);
+  if (screen_.CursorVisible() != cursorShown_) {
+    cursorShown_ = screen_.CursorVisible();
+    curs_set(cursorShown_ ? 1 : 0);
+  }
   wnoutrefresh(stdscr);
   doupdate();
   presentedGeneration_ = screen_.Generation();

@@ -88,6 +88,7 @@ class Terminal final : public Keyboard, public Clock, public Speaker, public Dis
   int pendingInterrupt_ = 0;
 
   std::uint64_t presentedGeneration_ = 0;
+  bool cursorShown_ = false;  // whether the hardware cursor is on
   bool fullRedraw_ = true;
   SteadyClock::time_point lastBell_{};
 
