@@ -1,0 +1,80 @@
+// Sections 7 and 8 of the checklist: licensing, and the other state and
+// local requirements (business names, sales and property taxes).
+#include "checklist/RuleContext.h"
+
+namespace tw::checklist {
+
+namespace {
+
+void Licensing(RuleContext& r) {
+  r.Skip();
+  r.Append("LICENSING REQUIREMENTS:");
+  r.Append(". Apply for all necessary federal and state licenses\\254");
+  if (r.C == 18) r.Append(". Obtain professional license (M.D., CPA, etc.) from state\\254");
+  r.Append(std::string(". Register for local (city or ") + (r.ST == "LA" ? "parish" : "county") +
+           ") business license\\254");
+}
+
+void SalesTax(RuleContext& r) {
+  if (r.StateIn("OR AK MT DE NH")) {
+    r.Append(". " + r.SN + " has no sales tax");
+    return;
+  }
+  std::string kind = r.ST == "HI" ? "general excise" : r.ST == "NM" ? "gross receipts" : "sales and use";
+  // Hawaii's and New Mexico's taxes fall on every business, not only on
+  // sellers of goods.
+  if (Begins(kind, "g") || r.firm.Inventory == "Y")
+    r.Append(". Register with " + r.SN + " for " + kind + " tax\\265\\264");
+}
+
+void PropertyTax(RuleContext& r) {
+  r.Append(". Pay real property tax and, if applicable, file personal\\266");
+  r.Append(kIndent + "  property tax statement");
+  r.Append(". Personal property is generally" + std::string(r.StateIn("DE HI IL IA MN NY ND SD PA") ? " not " : " ") +
+           "taxable in " + r.SN + "\\266");
+  if (r.ST == "NY") {
+    r.Append(". Must pay New York City Commercial Rent & Occupancy Tax\\266");
+    r.Append(kIndent + "  based on the amount of rent your firm pays in NYC");
+  }
+  if (r.firm.Inventory == "Y") {
+    const char* exempt = "AL AZ CA CO CT FL ID KS ME MI MO MT NB NH NJ NM NV NC OR TN UT WA WS WY";
+    const char* taxed = "AK AR GA IN KY LA MA MS OH RI TX WV";
+    if (r.StateIn(exempt) || r.StateIn(taxed))
+      r.Append(". Business inventories are" + std::string(r.StateIn(exempt) ? " " : " not ") +
+               "exempt from property tax\\266");
+  }
+  if (r.ST == "TN") r.Append(kIndent + "  if business is subject to the business & occupations tax");
+  if (r.ST == "RI") r.Append(kIndent + "  (However, Rhode Island exempts manufacturing inventories)");
+  const char* untaxed = "AK AR CA CO CT DC ID HI ME MD MA MS MO NB NV NH NJ NM OK OR PA UT WA WS";
+  const char* taxed = "AL FL GA IN KS KY LA MT NC TN WV";
+  if (r.StateIn(untaxed) || r.StateIn(taxed))
+    r.Append(". Intangible property is" + std::string(r.StateIn(untaxed) ? " not " : " ") + "subject to tax in " +
+             r.SN + "\\266");
+  if (r.ST == "MA") {
+    r.Append(". Personal property of certain corporations is exempted from\\266");
+    r.Append(kIndent + "  property tax in " + r.SN);
+  }
+  if (r.ST == "MI") {
+    r.Append(kIndent + "  (Intangibles are taxable unless used in a business that");
+    r.Append(kIndent + "   is subject to the Michigan Single Business Tax)");
+  }
+}
+
+void StateAndLocal(RuleContext& r) {
+  r.Skip();
+  r.Append("OTHER " + r.SN + " AND LOCAL REQUIREMENTS:");
+  r.Append(". If required, file assumed or fictitious name statement\\207");
+  if (Begins(r.T, "Lim") && r.firm.Started == "N")
+    r.Append(". File Cert. of Limited Partnership with state/local agencies\\112");
+  SalesTax(r);
+  PropertyTax(r);
+}
+
+}  // namespace
+
+void LicensingAndLocal(RuleContext& r) {
+  Licensing(r);
+  StateAndLocal(r);
+}
+
+}  // namespace tw::checklist

@@ -1,0 +1,329 @@
+// The DATA command: the questions about the firm, asked one at a time in
+// the dialog window (the business category in the text viewing window),
+// then saved and followed by the startup checklist.
+#include <cfloat>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "checklist/BusinessCategories.h"
+#include "checklist/Checklist.h"
+#include "checklist/StateConfirmation.h"
+#include "index/Index.h"
+#include "platform/Basic.h"
+#include "shell/Shell.h"
+#include "topics/Topics.h"
+#include "worksheets/Boxes.h"
+
+namespace tw {
+
+namespace {
+
+const std::string kEscape = "\x1b";
+
+class Questionnaire {
+ public:
+  Questionnaire(Program& p, std::vector<std::string> categories)
+      : p_(p), firm_(p.Firm), categories_(std::move(categories)) {}
+
+  Next Run();
+
+ private:
+  std::string ReadField(int row, int col, int length = 0) {
+    p_.FieldRow = row;
+    p_.FieldCol = col;
+    p_.FieldLength = length;
+    return EnterField(p_);
+  }
+  void Say(int row, int col, const std::string& text) { PrintAt(p_, row, col, 0, 7, text); }
+
+  // "Y" or "N" by the first character typed; nothing on Esc.
+  std::optional<std::string> YesNo(int row, int col);
+  std::optional<std::string> AskYesNo() {
+    Say(15, 55, "[Yes or No]");
+    return YesNo(17, 59);
+  }
+  bool AskInto(std::string& answer);
+
+  // The steps; false when the user left with Esc.
+  bool AskName();
+  bool AskEmployees();
+  bool AskEntity();
+  bool AskLimitedOrS();
+  bool AskCloselyHeld();
+  bool AskGrossRevenue();
+  void AskCategory();     // cannot be left
+  void AskDescription();  // nor this
+  bool CrossCheckInventory();
+  void AbortDataEntry();
+  Next Aborted() {
+    AbortDataEntry();
+    return Next::Continue;
+  }
+
+  Program& p_;
+  FirmProfile& firm_;
+  std::vector<std::string> categories_;
+};
+
+std::optional<std::string> Questionnaire::YesNo(int row, int col) {
+  for (;;) {
+    std::string text = ReadField(row, col);
+    if (text == kEscape) return std::nullopt;
+    if (!text.empty() && (text[0] == 'Y' || text[0] == 'N')) return std::string(1, text[0]);
+    Tone(p_, 450, 2);
+  }
+}
+
+bool Questionnaire::AskInto(std::string& answer) {
+  std::optional<std::string> yes = AskYesNo();
+  if (!yes) return false;
+  answer = *yes;
+  return true;
+}
+
+bool Questionnaire::AskName() {
+  BlankDialogInterior(p_);
+  Say(11, 46, "Enter below the name of your");
+  Say(12, 46, "existing or proposed business");
+  Say(14, 48, "(Maximum of 28 characters)");
+  std::string name = ReadField(17, 47, 28);
+  if (name == kEscape) return false;
+  // Never shorter than the @NAME marker it replaces in topic texts.
+  if (name.size() < 5) name += "     ";
+  firm_.FirmName = name;
+  return true;
+}
+
+bool Questionnaire::AskEmployees() {
+  BlankDialogInterior(p_);
+  Say(9, 46, "How many employees will your");
+  Say(10, 46, "business employ at any one");
+  Say(11, 46, "time during the coming year?");
+  Say(13, 46, "(Counting yourself if you are");
+  Say(14, 46, "employed by your corporation)");
+  Say(18, 46, "(The MAXIMUM # of employees)");
+  for (;;) {
+    std::string text = ReadField(17, 59, 4);
+    if (text == kEscape) return false;
+    double count = LeadingValue(text);
+    // Negative counts, and counts beyond the program's number range
+    // ("9E99"), are asked again without a word.
+    if (!(count >= 0) || count > FLT_MAX) continue;
+    if (count < 32700) count = std::floor(count);
+    firm_.Employees = NumberText(count);
+    return true;
+  }
+}
+
+bool Questionnaire::AskEntity() {
+  BlankDialogInterior(p_);
+  Say(9, 48, "The legal entity your firm");
+  Say(10, 48, "has adopted (or will adopt)");
+  Say(11, 48, "is the following:");
+  std::string offered = firm_.SoleOwner == "Y" ? "Sole Proprietorship" : "Partnership";
+  Say(13, 51, "1 - " + offered);
+  Say(14, 51, "2 - Corporation");
+  for (;;) {
+    std::string text = ReadField(17, 59, 5);
+    if (text == kEscape) return false;
+    if (text == "1" || text == "2") {
+      firm_.Entity = text == "1" ? offered : "Corporation";
+      firm_.CloselyHeld = "N";
+      return true;
+    }
+    Tone(p_, 500, 2);
+  }
+}
+
+bool Questionnaire::AskLimitedOrS() {
+  if (firm_.Entity == "Sole Proprietorship") return true;
+  BlankDialogInterior(p_);
+  bool corporation = firm_.Entity == "Corporation";
+  Say(11, 49, "Is the " + firm_.Entity + " a" + (corporation ? "n" : ""));
+  Say(12, 49, (corporation ? "S " : "Limited ") + firm_.Entity + "?");
+  std::optional<std::string> yes = AskYesNo();
+  if (!yes) return false;
+  if (*yes == "Y") firm_.Entity = corporation ? "S Corporation" : "Limited Partnership";
+  return true;
+}
+
+bool Questionnaire::AskCloselyHeld() {
+  if (firm_.Entity != "Corporation") return true;
+  // A corporation with one owner is closely held by definition.
+  if (firm_.SoleOwner == "Y") {
+    firm_.CloselyHeld = "Y";
+    return true;
+  }
+  BlankDialogInterior(p_);
+  Say(9, 46, "Do 5 or fewer people (includ-");
+  Say(10, 46, "ing their `tax relatives')");
+  Say(11, 46, "control OVER 50% of the stock");
+  Say(12, 46, "of the corporation?");
+  return AskInto(firm_.CloselyHeld);
+}
+
+bool Questionnaire::AskGrossRevenue() {
+  BlankDialogInterior(p_);
+  Say(9, 46, "Select whichever describes");
+  Say(10, 46, "your company's average annual");
+  Say(11, 46, "GROSS revenues for the last");
+  Say(12, 46, "3 years:");
+  Say(13, 50, "A - Over $10 mil. a year");
+  Say(14, 50, "B - $5 to $10 million");
+  Say(15, 50, "C - $5 million or less");
+  Color(p_, 15, 0);
+  DrawDoubleBox(p_, 11, 7, 4);
+  PrintAt(p_, 12, 9, "ENTER `C' IF YOU'RE STARTING A");
+  PrintAt(p_, 13, 9, "NEW BUSINESS, OR ARE BUYING AN");
+  PrintAt(p_, 14, 9, "EXISTING BUSINESS --UNLESS YOU");
+  PrintAt(p_, 15, 9, "ARE BUYING THE STOCK OF A CORP");
+  Color(p_, 0, 7);
+  std::string text;
+  for (;;) {
+    text = ReadField(17, 59, 5);
+    if (text == "A" || text == "B" || text == "C" || text == kEscape) break;
+    Tone(p_, 475, 3);
+  }
+  if (text != kEscape) {
+    firm_.GrossClass = text == "A" ? "Over $10 Mil." : text == "B" ? "Over  $5 Mil." : "Under $5 Mil.";
+    BlankDialogInterior(p_);
+  }
+  // The box stands in the menu pane.
+  p_.ItemCount = -1;
+  ClearMenuPane(p_);
+  return text != kEscape;
+}
+
+void Questionnaire::AskCategory() {
+  DrawTextWindow(p_);
+  Color(p_, 0, 7);
+  for (int n = 1; n <= checklist::kCategories; ++n) {
+    std::string entry = " " + std::to_string(n) + " " + (n < 10 ? " " : "") + categories_[n - 1];
+    if (n <= 12)
+      Say(8 + n, 6, entry);
+    else
+      Say(n - 4, 43, entry);
+  }
+  Say(21, 8, "SELECT THE CATEGORY ABOVE THAT BEST DESCRIBES YOUR BUSINESS:");
+  for (;;) {
+    double value = std::floor(LeadingValue(ReadField(21, 70, 2)));
+    if (value >= 1 && value <= checklist::kCategories) {
+      firm_.BusinessCategory = static_cast<int>(value);
+      firm_.BusinessType = categories_[firm_.BusinessCategory - 1];
+      return;
+    }
+    Tone(p_, 500, 4);
+  }
+}
+
+// The two "other" categories take the user's own words, at least four.
+void Questionnaire::AskDescription() {
+  if (firm_.BusinessCategory != 23 && firm_.BusinessCategory != 24) return;
+  for (;;) {
+    Say(21, 5, "DESCRIBE (IN 26 CHARS) THE TYPE OF BUSINESS  ");
+    std::string text = ReadField(21, 50, 26);
+    if (text.size() >= 4) {
+      firm_.BusinessType = text;
+      return;
+    }
+    Tone(p_, 450, 2);
+  }
+}
+
+// Asks again about inventory when the answer is unusual for the category.
+bool Questionnaire::CrossCheckInventory() {
+  DrawTextWindow(p_);
+  int c = firm_.BusinessCategory;
+  bool holdsInventory = firm_.Inventory == "Y";
+  bool usual = (c <= 7 && holdsInventory) || c == 24 || (c >= 8 && c <= 23 && !holdsInventory);
+  if (usual) return true;
+  Tone(p_, 550, 5);
+  Say(9, 15, "Firms in the " + firm_.BusinessType + " category");
+  Say(10, 15, std::string("usually DO ") + (c >= 8 && c <= 23 ? "NOT " : "") + "have inventories.  Please verify:");
+  Say(12, 20, "DOES YOUR BUSINESS GENERATE SIGNIFICANT");
+  Say(13, 20, "SALES FROM GOODS HELD IN INVENTORY?");
+  Say(15, 35, "[Yes or No]");
+  std::optional<std::string> yes = YesNo(17, 39);
+  if (!yes) return false;
+  firm_.Inventory = *yes;
+  return true;
+}
+
+// Every answer given so far is replaced by the stored profile.
+void Questionnaire::AbortDataEntry() {
+  PrintAt(p_, 18, 46, 15, 4, " ...ABORTING DATA ENTRY....  ");
+  Pause(p_, 3);
+  LoadFirmProfile(p_);
+  ClearDialog(p_);
+}
+
+Next Questionnaire::Run() {
+  if (!AskName()) return Next::Continue;  // nothing has changed yet
+  auto question = [this](int row, int col, std::initializer_list<const char*> lines) {
+    BlankDialogInterior(p_);
+    for (const char* line : lines) Say(row++, col, line);
+  };
+  question(12, 46, {"Have you already started (or", "acquired) this business?"});
+  if (!AskInto(firm_.Started)) return Aborted();
+  if (!AskEmployees()) return Aborted();
+  BlankDialogInterior(p_);
+  Say(10, 46, "Are you the sole owner of");
+  Say(11, 46, firm_.FirmName + "?");
+  if (!AskInto(firm_.SoleOwner)) return Aborted();
+  if (!AskEntity() || !AskLimitedOrS() || !AskCloselyHeld() || !AskGrossRevenue()) return Aborted();
+  if (firm_.Started == "Y") {
+    firm_.Franchise.clear();
+  } else {
+    question(10, 46, {"Is the business you plan to", "start going to be a franchise", "operation?"});
+    if (!AskInto(firm_.Franchise)) return Aborted();
+  }
+  question(11, 46, {"Does (or will) this business", "have significant export sales", "to FOREIGN customers/clients?"});
+  if (!AskInto(firm_.Exporter)) return Aborted();
+  question(10, 46,
+           {"Does the type of business you", "engage in generate a material", "portion  of its sales from an",
+            "INVENTORY of merchandise?"});
+  if (!AskInto(firm_.Inventory)) return Aborted();
+  if (firm_.Entity.find("Corp") != std::string::npos)
+    question(10, 46, {"Will your business maintain a", "pension or profit-sharing", "plan?"});
+  else
+    question(10, 46, {"Will your business maintain a", "Keogh retirement plan?"});
+  if (!AskInto(firm_.PensionPlan)) return Aborted();
+  AskCategory();
+  AskDescription();
+  if (!CrossCheckInventory()) {
+    AbortDataEntry();
+    return LeaveViewer(p_);
+  }
+  Say(17, 25, "...SAVING FIRM DATA ON DISK...");
+  firm_.ProfileComplete = "Y";
+  SaveFirmProfile(p_);
+  return GenerateChecklist(p_);
+}
+
+// Without a complete category list the questionnaire cannot be finished,
+// so it is not begun.
+Next ReportMissingCategories(Program& p) {
+  Tone(p, 500, 4);
+  PrintAt(p, 10, 46, 0, 7, "CANNOT EXECUTE COMMAND:");
+  PrintAt(p, 12, 46, "The list of business");
+  PrintAt(p, 13, 46, "categories (BUSTYPE.QDX) is");
+  PrintAt(p, 14, 46, "missing or incomplete.");
+  PrintAt(p, 17, 47, "(PRESS ANY KEY TO EXIT)");
+  WaitKey(p);
+  return Next::Continue;
+}
+
+}  // namespace
+
+Next RunFirmQuestionnaire(Program& p) {
+  p.ItemCount = -1;
+  ClearMenuPane(p);
+  BlankDialogInterior(p);
+  if (p.TopicCode != "DATA") return checklist::RunStateConfirmation(p);
+  std::vector<std::string> categories = checklist::ReadBusinessCategories(p);
+  if (categories.empty()) return ReportMissingCategories(p);
+  return Questionnaire(p, std::move(categories)).Run();
+}
+
+}  // namespace tw

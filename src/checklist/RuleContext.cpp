@@ -1,0 +1,34 @@
+#include "checklist/RuleContext.h"
+
+#include "platform/Basic.h"
+
+namespace tw::checklist {
+
+RuleContext::RuleContext(Program& p, int firstLine)
+    : firm(p.Firm),
+      E(LeadingValue(p.Firm.Employees)),
+      T(p.Firm.Entity),
+      ST(p.StateCode),
+      SN(p.StateCode == "DC" ? "D.C." : p.StateName),
+      C(p.Firm.BusinessCategory),
+      p_(p),
+      cursor_(firstLine) {}
+
+void RuleContext::Append(const std::string& text) {
+  if (cursor_ <= kTextLines) p_.TextLines[cursor_] = text;
+  ++cursor_;
+}
+
+void RuleContext::Extend(const std::string& text) {
+  if (cursor_ - 1 >= 1 && cursor_ - 1 <= kTextLines) p_.TextLines[cursor_ - 1] += text;
+}
+
+void RuleContext::Skip(int lines) { cursor_ += lines; }
+
+bool RuleContext::StateIn(std::string_view codes) const {
+  if (ST.empty()) return false;
+  std::string list = " " + std::string(codes) + " ";
+  return list.find(" " + ST + " ") != std::string::npos;
+}
+
+}  // namespace tw::checklist

@@ -1,0 +1,30 @@
+#include "checklist/StateConfirmation.h"
+
+#include "platform/Basic.h"
+#include "platform/Keys.h"
+#include "setup/Setup.h"
+#include "topics/Topics.h"
+
+namespace tw::checklist {
+
+Next RunStateConfirmation(Program& p) {
+  Color(p, 0, 7);
+  PrintAt(p, 9, 46, "The state in which you are");
+  PrintAt(p, 10, 46, "currently doing business or");
+  PrintAt(p, 11, 46, "where you plan to be located");
+  PrintAt(p, 12, 46, "is: " + Chr(16) + " " + p.StateName);
+  PrintAt(p, 14, 49, "Is this correct? [Y / N]");
+  for (;;) {
+    std::string k = WaitKey(p);
+    if (k == "Y" || k == "y" || k == key::kEsc) return Next::Continue;
+    if (k == "N" || k == "n") break;
+  }
+  SelectState(p);
+  p.LastStartDate = Today(p);
+  MakeBookTitle(p);
+  // The state list has covered the screen: back through the viewer's exit,
+  // which draws the whole main screen again.
+  return LeaveViewer(p);
+}
+
+}  // namespace tw::checklist
