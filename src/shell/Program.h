@@ -70,6 +70,10 @@ struct ProgramState {
   // Worksheet undo state.
   std::string UndoText, UndoKind;
   int UndoLine = 0;
+  // The worksheet editor's typing mode: overwrite at start, kept from one
+  // worksheet run to the next.
+  enum class Typing { Overwrite, Insert };
+  Typing TypingMode = Typing::Overwrite;
 
   // Set when a memory recovery has just run, so a command that still finds
   // memory short runs anyway instead of recovering without end.

@@ -1,0 +1,301 @@
+#include "worksheets/LineEditor.h"
+
+#include <algorithm>
+
+#include "platform/Basic.h"
+#include "platform/Keys.h"
+#include "shell/Shell.h"
+#include "topics/Topics.h"
+#include "worksheets/Boxes.h"
+
+namespace tw {
+
+namespace {
+
+constexpr int kWidth = 71;
+constexpr char kAnswerMarker = 16;
+// DecodeScrollKey's markers for Home and End.
+constexpr int kToTop = 55, kToEnd = 49;
+// The editing field: the row below the current line, and the columns the
+// cursor may reach (line positions 11 to 71; 1 to 10 are marker and margin).
+constexpr int kFieldRow = 16;
+constexpr int kFirstColumn = 15, kLastColumn = 75, kStartColumn = 24;
+// The gauge's warnings.
+constexpr long kLowMemory = 3000, kSaveNow = 500;
+constexpr int kNearlyFull = 530;
+constexpr int kLastEmptied = 549;
+// The last line a worksheet may grow to. A saved worksheet has to load back
+// whole, and the topic reader keeps the last ten lines of TextLines for the
+// closing lines, so a longer one would come back cut short.
+constexpr int kLastWorksheetLine = kTextLines - 10;
+
+const char* const kEdited = "edited";
+const char* const kDeleted = "deleted";
+
+int CurrentLine(const Program& p) { return p.WindowBottom - 6; }
+
+// Only lines of the worksheet proper carry answers; the header is read-only.
+bool IsAnswerLine(const Program& p, int i) {
+  if (i < p.PrintFrom || i > p.PrintEnd || i < 1 || i > kTextLines) return false;
+  const std::string& line = p.TextLines[i];
+  return !line.empty() && line[0] == kAnswerMarker;
+}
+
+// A worksheet near the last line has its closing line (and the block lines)
+// past the end of TextLines: such lines read as the closing line's blanks
+// and are not stored.
+std::string LineAt(const Program& p, int i) {
+  return i >= 1 && i <= kTextLines ? p.TextLines[i] : Repeat(' ', kWidth);
+}
+void SetLine(Program& p, int i, std::string text) {
+  if (i >= 1 && i <= kTextLines) p.TextLines[i] = std::move(text);
+}
+
+// Lines `at` to ScrollEnd move one index down, leaving `at` to be filled.
+void OpenGap(Program& p, int at) {
+  for (int i = p.ScrollEnd; i >= at; --i) SetLine(p, i + 1, LineAt(p, i));
+  ++p.ScrollEnd;
+  ++p.PrintEnd;
+}
+
+// Line `at` goes; the lines after it up to ScrollEnd move one index up.
+void CloseGap(Program& p, int at) {
+  for (int i = at; i < p.ScrollEnd; ++i) SetLine(p, i, LineAt(p, i + 1));
+  SetLine(p, p.ScrollEnd, Repeat(219, kWidth));
+  --p.ScrollEnd;
+  --p.PrintEnd;
+}
+
+void ClearUndo(Program& p) {
+  p.UndoText.clear();
+  p.UndoKind.clear();
+  p.UndoLine = 0;
+}
+
+void EraseUndoHint(Program& p) { PrintAt(p, 25, 1, 7, 1, Repeat(' ', 11)); }
+
+void SwitchTypingMode(Program& p) {
+  p.TypingMode = p.TypingMode == ProgramState::Typing::Insert ? ProgramState::Typing::Overwrite
+                                                              : ProgramState::Typing::Insert;
+  ShowTypingMode(p);
+}
+
+bool Inserting(const Program& p) { return p.TypingMode == ProgramState::Typing::Insert; }
+
+std::string NewAnswerLine() { return Chr(kAnswerMarker) + Repeat(' ', 18) + Repeat('_', 52); }
+
+// The character under the cursor in its typing-mode colours; a blank shows
+// as a block so the cursor is seen.
+void DrawCursor(Program& p, const std::string& buffer, int column) {
+  char under = buffer[static_cast<std::size_t>(column - 5)];
+  bool insert = Inserting(p);
+  if (under == ' ') PrintAt(p, kFieldRow, column, insert ? 20 : 4, insert ? 7 : 0, Chr(219));
+  else PrintAt(p, kFieldRow, column, insert ? 31 : 15, 4, std::string(1, under));
+}
+
+void RedrawField(Program& p, const std::string& buffer) { PrintAt(p, kFieldRow, 6, 1, 7, buffer.substr(1)); }
+
+// Enter on an answer line: returns how many lines the window then moves.
+int EditLine(Program& p) {
+  const int current = CurrentLine(p);
+  Color(p, 15, 1);
+  DrawDoubleBox(p, 18, 24, 2);
+  PrintAt(p, 19, 26, "Press <Enter> to enter changes");
+  PrintAt(p, 20, 26, "or else press <Esc> to cancel");
+  std::string buffer = Fit(p.TextLines[current], kWidth);
+  PrintAt(p, kFieldRow, 5, 1, 7, buffer);
+  int column = kStartColumn;
+  EraseUndoHint(p);
+  std::string k;
+  for (;;) {
+    DrawCursor(p, buffer, column);
+    k = WaitKey(p);
+    if (k == "\"") continue;  // a line never holds one
+    if (k == key::kTab) {
+      if (column < 68) {
+        column += 8;
+        RedrawField(p, buffer);
+      }
+      continue;
+    }
+    const std::size_t at = static_cast<std::size_t>(column - 5);  // under the cursor
+    switch (key::Scan(k)) {
+      case key::kLeft: --column; break;
+      case key::kRight: ++column; break;
+      case key::kHome: column = kFirstColumn; break;
+      case key::kEnd: column = kLastColumn + 1; break;
+      case key::kIns: SwitchTypingMode(p); break;
+      case key::kDel: buffer = buffer.erase(at, 1) + " "; break;
+      default: break;
+    }
+    if (k == key::kBackspace && column > kFirstColumn) {
+      buffer[at - 1] = ' ';
+      --column;
+    }
+    if (k == key::kEnter || k == key::kEsc) break;
+    column = std::clamp(column, kFirstColumn, kLastColumn);
+    if (k.size() == 1 && k[0] >= 32 && k[0] <= 126) {
+      const std::size_t here = static_cast<std::size_t>(column - 5);
+      if (Inserting(p)) {
+        buffer.insert(here, 1, k[0]);
+        buffer.resize(kWidth);  // the last character is pushed out
+      } else {
+        buffer[here] = k[0];
+      }
+      column = std::min(column + 1, kLastColumn);
+    }
+    RedrawField(p, buffer);
+  }
+  if (k == key::kEsc) return 0;
+  p.UndoKind = kEdited;
+  p.UndoLine = current;
+  p.UndoText = p.TextLines[current];
+  p.TextLines[current] = buffer;
+  ShowUndoHint(p);
+  return 1;
+}
+
+// "+": a new blank answer line after the current one.
+int InsertLine(Program& p) {
+  if (p.PrintEnd >= kLastWorksheetLine) {
+    Tone(p, 500, 5);
+    return 1;
+  }
+  const int current = CurrentLine(p);
+  if (current + 2 >= p.PrintEnd || current <= p.PrintFrom) return 0;
+  OpenGap(p, current + 1);
+  SetLine(p, current + 1, NewAnswerLine());
+  ClearUndo(p);
+  ShowUndoHint(p);
+  MemoryGauge(p);
+  return 1;
+}
+
+// "-" on an answer line: the window stays and the next line moves up.
+int DeleteLine(Program& p) {
+  const int current = CurrentLine(p);
+  p.UndoKind = kDeleted;
+  p.UndoLine = current;
+  p.UndoText = p.TextLines[current];
+  CloseGap(p, current);
+  ShowUndoHint(p);
+  return 0;
+}
+
+// F2: offers to put back the line last edited or deleted.
+void UndoLast(Program& p) {
+  if (p.UndoLine < 7) return;  // also when there is nothing to undo
+  p.WindowTop = p.UndoLine - 6;
+  p.WindowBottom = p.WindowTop + 12;
+  PaintWindow(p);
+  PrintAt(p, 15, 11, Chr(16));
+  Color(p, 7, 4);
+  PrintAt(p, 9, 15, Chr(213) + Repeat(205, 50) + Chr(184));
+  PrintAt(p, 10, 15, Chr(179) + Repeat(' ', 50) + Chr(179));
+  PrintAt(p, 11, 15, Chr(212) + Repeat(205, 50) + Chr(190));
+  PrintAt(p, 10, 18, 15, 4, "Do you want to undo last line you " + p.UndoKind + "? [Y/N]");
+  const bool edited = p.UndoKind == kEdited;
+  PrintAt(p, edited ? 16 : 15, 5, 15, 1, p.UndoText.substr(0, kWidth));
+  bool undo = false;
+  for (;;) {
+    std::string k = WaitKey(p);
+    if (k == key::kEsc || k == "N" || k == "n") break;
+    if (k == "Y" || k == "y") {
+      undo = true;
+      break;
+    }
+  }
+  if (undo) {
+    if (edited) {
+      SetLine(p, p.UndoLine, p.UndoText);
+    } else {
+      OpenGap(p, p.UndoLine);
+      SetLine(p, p.UndoLine, p.UndoText);
+      ShowUndoHint(p);
+      MemoryGauge(p);
+    }
+  }
+  PaintWindow(p);
+  if (!undo) return;  // the hint stays and F2 can ask again
+  ClearUndo(p);
+  EraseUndoHint(p);
+}
+
+}  // namespace
+
+void ShowTypingMode(Program& p) {
+  PrintAt(p, 1, 50, 0, 7, " Ins Key " + Chr(16));
+  PrintAt(p, 1, 60, 15, 5, std::string(Inserting(p) ? "   INSERT " : " OVERWRITE") + " MODE ");
+}
+
+void ShowUndoHint(Program& p) {
+  if (p.UndoKind.empty()) return EraseUndoHint(p);
+  PrintAt(p, 25, 1, 11, 4, "  F2");
+  Color(p, 14, 4);
+  Print(p, "-UNDO?");
+}
+
+long GaugeFigure(const Program& p) {
+  long free = FreeTextMemory(p);
+  return p.PrintEnd > kNearlyFull ? RoundHalfEven(0.06 * static_cast<double>(free)) : free;
+}
+
+void MemoryGauge(Program& p) {
+  const long free = FreeTextMemory(p);
+  const long n = GaugeFigure(p);
+  PrintAt(p, 25, 12, 11, 1, "WORKSHEET MEMORY SPACE: ");
+  if (free < kLowMemory) Color(p, 15, 4);
+  Print(p, " " + NumberForm(static_cast<double>(n)) + " bytes left");
+  if (n < kSaveNow) {
+    Tone(p, 600, 5);
+    Print(p, "--SAVE FILE ON DISK NOW!");
+  } else {
+    Print(p, Repeat(' ', 23));
+  }
+  // Drops the last block lines and whatever longer texts left behind.
+  for (int i = p.PrintEnd + 10; i <= kLastEmptied; ++i) p.TextLines[i].clear();
+}
+
+void EditWorksheet(Program& p) {
+  for (;;) {
+    PaintWindow(p);
+    p.ScrollStep = 0;
+    ShowTypingMode(p);
+    if (IsAnswerLine(p, CurrentLine(p))) {
+      PrintAt(p, 15, 5, 15, 1, "EDIT THIS?  " + Chr(16));
+      PrintAt(p, 16, 5, 15, 4, "Press <Enter>");
+    }
+    p.svc.keyboard.Flush(15);
+    bool leave = false;
+    std::string edit;  // "+", "-" or Enter
+    while (!leave && edit.empty() && p.ScrollStep == 0) {
+      std::string k = WaitKey(p);
+      if (k == key::kEsc) leave = true;
+      p.LastKey = k;
+      DecodeScrollKey(p);
+      if (key::Scan(k) == key::kF2) UndoLast(p);
+      if (key::Scan(k) == key::kIns) SwitchTypingMode(p);
+      if (k == " ") p.ScrollStep = 1;
+      if (k == "-" || k == "+" || k == key::kEnter) edit = k;
+    }
+    if (leave) return;
+    if (!edit.empty()) {
+      if (edit == "+") p.ScrollStep = InsertLine(p);
+      else if (!IsAnswerLine(p, CurrentLine(p))) p.ScrollStep = 0;
+      else if (edit == "-") p.ScrollStep = DeleteLine(p);
+      else p.ScrollStep = EditLine(p);
+    }
+    if (p.ScrollStep == kToTop) {
+      p.WindowTop = p.PrintFrom;
+      p.WindowBottom = p.PrintFrom + 12;
+    } else if (p.ScrollStep == kToEnd) {
+      p.WindowBottom = p.ScrollEnd;
+      p.WindowTop = p.ScrollEnd - 12;
+    } else {
+      p.WindowTop += p.ScrollStep;
+      p.WindowBottom += p.ScrollStep;
+    }
+  }
+}
+
+}  // namespace tw

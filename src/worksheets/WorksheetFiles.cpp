@@ -1,0 +1,50 @@
+#include "worksheets/WorksheetFiles.h"
+
+#include <algorithm>
+
+#include "platform/FieldReader.h"
+
+namespace tw {
+
+namespace {
+
+struct WorksheetFiles {
+  const char* topicCode;
+  const char* headerCode;
+  const char* blankCode;
+};
+
+constexpr WorksheetFiles kWorksheets[] = {
+    {"MARK", "212", "214"},
+    {"HIRE", "221", "222"},
+    {"PLAN", "223", "224"},
+};
+
+constexpr char kAnswerMarker = 16;
+
+}  // namespace
+
+WorksheetNames NamesFor(const Program& p) {
+  const WorksheetFiles* row = &kWorksheets[0];
+  for (const WorksheetFiles& w : kWorksheets)
+    if (p.TopicCode == w.topicCode) row = &w;
+  const std::string& drive = p.TextDrive;
+  return {drive + "F" + row->headerCode + ".QDX", drive + "F213.QDX", drive + "F" + row->blankCode + ".QDX",
+          p.ProgramDrive + p.TopicCode + ".QDX"};
+}
+
+std::string SavedWorksheetBytes(const Program& p) {
+  std::string out;
+  int last = std::min(std::max(p.PrintEnd, p.PrintFrom), kTextLines);
+  for (int i = std::max(p.PrintFrom, 1); i <= last; ++i) {
+    std::string line = p.TextLines[i];
+    if (!line.empty() && line[0] == kAnswerMarker) line[0] = '>';
+    // Quoted, so commas and leading blanks come back as they went.
+    out += QuotedField(line) + "\r\n";
+  }
+  return out;
+}
+
+bool IsDisketteDrive(const std::string& drive) { return drive == "A:" || drive == "B:"; }
+
+}  // namespace tw
