@@ -14,8 +14,6 @@ namespace {
 
 constexpr long kLoadReserve = 12000;
 constexpr int kWidth = 71;
-// FinishText needs ten lines after the text; a chapter block four.
-constexpr int kLastTextLine = kTextLines - 10;
 constexpr int kChapterBlockLines = 4;
 
 enum class Section { Common, StateIn, StateSkip, Stop };

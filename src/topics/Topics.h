@@ -8,6 +8,9 @@
 
 namespace tw {
 
+// The last line a text file may fill: FinishText needs ten lines after it.
+constexpr int kLastTextLine = kTextLines - 10;
+
 enum class TopicEntry {
   FromMenu,    // a menu item put the reference list in line 1
   FromIndex,   // the index or keyword search: WindowBottom is the chosen line

@@ -24,10 +24,9 @@ constexpr int kFirstColumn = 15, kLastColumn = 75, kStartColumn = 24;
 constexpr long kLowMemory = 3000, kSaveNow = 500;
 constexpr int kNearlyFull = 530;
 constexpr int kLastEmptied = 549;
-// The last line a worksheet may grow to. A saved worksheet has to load back
-// whole, and the topic reader keeps the last ten lines of TextLines for the
-// closing lines, so a longer one would come back cut short.
-constexpr int kLastWorksheetLine = kTextLines - 10;
+// The last line a worksheet may grow to: a saved worksheet has to load back
+// whole, and the reader stops there.
+constexpr int kLastWorksheetLine = kLastTextLine;
 
 const char* const kEdited = "edited";
 const char* const kDeleted = "deleted";
