@@ -212,7 +212,8 @@ TEST(ContentChecker, BrokenFilesAreNamedByFileAndLine) {
 
   DataDir data;
   data.Write("F110.QDX", cases[0].bytes);
-  const Finding* f = Find(data.Check(), "F110.QDX", 3, Severity::Error, "72 columns");
+  std::vector<Finding> findings = data.Check();
+  const Finding* f = Find(findings, "F110.QDX", 3, Severity::Error, "72 columns");
   ASSERT_TRUE(f);
   EXPECT_EQ(FormatFinding(*f).rfind("F110.QDX:3: error: ", 0), 0u) << FormatFinding(*f);
 }
