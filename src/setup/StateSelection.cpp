@@ -12,8 +12,8 @@ namespace {
 constexpr int kStates = 51;
 
 // Our own imprint: the publisher of the state guide books.
-const char* const kGuidePublisherLine = "one of the Quillstart guides, the book `QUILLSTART IN ";
-const char* const kGuideAuthor = "Quillstart";
+const char* const kGuidePublisherLine = "a state guide from Quillmere, the book `QUILLSTART IN ";
+const char* const kGuideAuthor = "Quillmere";
 
 void LoadStateList(Program& p) {
   std::string name = p.ProgramDrive + "STATENAM.QDX";

@@ -74,3 +74,27 @@ TEST(ExitScreen, AHandOffFileAlreadyGoneIsNoFailure) {
 
 }  // namespace
 }  // namespace tw
+
+namespace tw {
+namespace {
+
+// The delivered picture, at start-up (with and without the age warning)
+// and at the end.
+TEST(TitleScreen, DeliveredPagesMatchGolden) {
+  struct {
+    const char* name;
+    const char* date;
+    std::vector<std::string> keys;
+  } cases[] = {{"title", "03-15-1990", {}}, {"title-age-warning", "07-01-1991", {}},
+               {"exit", "03-15-1990", {"x", "y", "Up", "Enter"}}};
+  for (const auto& c : cases) {
+    test::Scenario s;
+    s.Date(c.date).Configured("CALIFORNIA", "CA", "Y", "");
+    for (const auto& k : c.keys) s.Key(k);
+    s.Run();
+    EXPECT_EQ(test::CompareWithGolden(s.screen(), c.name), "") << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace tw
