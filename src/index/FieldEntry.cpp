@@ -55,11 +55,14 @@ std::string EnterField(Program& p) {
   auto& slot = p.WorkList;
   const int row = p.FieldRow, col = p.FieldCol;
   CharReader in(p);
+  ShownCursor cursor(p.screen());
   for (;;) {
-    // Start of field: the pointer and a cleared field.
+    // Start of field: the pointer and a cleared field, the cursor at its
+    // start while the first character is awaited.
     PrintAt(p, row, col - 1, 16, 7, Chr(16));
     Color(p, 0, 7);
     Print(p, Repeat(' ', static_cast<std::size_t>(p.FieldLength)));
+    Locate(p, row, col);
     char first = in.Next();
     Locate(p, row, col);
     first = FilterFieldChar(first);

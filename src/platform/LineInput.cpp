@@ -6,20 +6,11 @@
 
 namespace tw {
 
-namespace {
-// Shows the cursor while the line is typed, whatever way the input ends.
-struct VisibleCursor {
-  explicit VisibleCursor(Screen& s) : screen(s) { screen.SetCursorVisible(true); }
-  ~VisibleCursor() { screen.SetCursorVisible(false); }
-  Screen& screen;
-};
-}  // namespace
-
 std::string LineInput(Screen& screen, Keyboard& keyboard, int row, int col) {
   constexpr std::size_t kMaxLine = 255;
   std::string line;
   screen.Locate(row, col);
-  VisibleCursor cursor(screen);
+  ShownCursor cursor(screen);
   for (;;) {
     std::string k = keyboard.Wait();
     if (key::IsExtended(k)) continue;

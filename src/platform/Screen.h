@@ -64,4 +64,17 @@ class Screen {
   std::uint64_t generation_ = 0;
 };
 
+// Shows the cursor while the user types into a field, however the typing
+// ends.
+class ShownCursor {
+ public:
+  explicit ShownCursor(Screen& screen) : screen_(screen) { screen_.SetCursorVisible(true); }
+  ~ShownCursor() { screen_.SetCursorVisible(false); }
+  ShownCursor(const ShownCursor&) = delete;
+  ShownCursor& operator=(const ShownCursor&) = delete;
+
+ private:
+  Screen& screen_;
+};
+
 }  // namespace tw
