@@ -58,10 +58,9 @@ std::string TopicReference(const Program& p, int item) {
 Next RunDialogCommand(Program& p) {
   BeginCommand(p);
   DrawDialogWindow(p);
-  Next after = Next::Continue;
-  if (p.ItemNumber == 3) after = FillIndex(p);
-  else if (p.ItemNumber == 4) after = RunKeywordSearch(p);
-  else after = RunFirmQuestionnaire(p);
+  Next after = p.ItemNumber == 3   ? FillIndex(p)
+               : p.ItemNumber == 4 ? RunKeywordSearch(p)
+                                   : RunFirmQuestionnaire(p);
   if (after != Next::Continue) return after;
   p.CurrentMenu = 2;
   p.MenuStep = -1;
