@@ -13,7 +13,7 @@
 #include "platform/Printer.h"
 #include "platform/Screen.h"
 #include "platform/terminal/Terminal.h"
-#include "shell/Program.h"
+#include "ui/Program.h"
 #include "shell/Shell.h"
 
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 #pragma once
 // The firm questionnaire and the start-up checklist built from it.
-#include "shell/Next.h"
-#include "shell/Program.h"
+#include "ui/Next.h"
+#include "ui/Program.h"
 
 namespace tw {
 

@@ -3,7 +3,7 @@
 #include "checklist/Checklist.h"
 #include "checklist/RuleContext.h"
 #include "platform/Basic.h"
-#include "shell/Shell.h"
+#include "ui/Ui.h"
 #include "topics/Topics.h"
 
 namespace tw {

@@ -6,14 +6,15 @@
 #include <optional>
 #include <utility>
 
+#include "checklist/FirmProfileFile.h"
 #include "checklist/BusinessCategories.h"
 #include "checklist/Checklist.h"
 #include "checklist/StateConfirmation.h"
 #include "index/Index.h"
 #include "platform/Basic.h"
-#include "shell/Shell.h"
+#include "ui/Ui.h"
 #include "topics/Topics.h"
-#include "worksheets/Boxes.h"
+#include "ui/Ui.h"
 
 namespace tw {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/Program.h"
+#include "ui/Program.h"
 
 namespace tw::checklist {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The STATE command: the selected state, and a new choice on request.
-#include "shell/Next.h"
-#include "shell/Program.h"
+#include "ui/Next.h"
+#include "ui/Program.h"
 
 namespace tw::checklist {
 

@@ -6,16 +6,10 @@
 #include <string>
 #include <utility>
 
-#include "shell/Next.h"
-#include "shell/Program.h"
+#include "ui/Next.h"
+#include "ui/Program.h"
 
 namespace tw {
-
-// The built-in data list: items 1 to 9 the disclaimer box, 10 the index
-// title, 11 the "=" line, then the index entries.
-int DataListSize();
-void SetDataListPosition(Program& p, int item);
-std::string ReadDataItem(Program& p);
 
 // Fills TextLines 1 to 174; in keyword mode returns Continue at once, else
 // runs the quick scan (Continue when left with Esc).

@@ -6,9 +6,9 @@
 #include "index/Index.h"
 #include "platform/Basic.h"
 #include "platform/Keys.h"
-#include "shell/Shell.h"
+#include "ui/Ui.h"
 #include "topics/Topics.h"
-#include "worksheets/Boxes.h"
+#include "ui/Ui.h"
 
 namespace tw {
 

@@ -3,7 +3,7 @@
 #include "index/Index.h"
 #include "platform/Basic.h"
 #include "platform/Keys.h"
-#include "shell/Shell.h"
+#include "ui/Ui.h"
 #include "topics/Topics.h"
 
 namespace tw {

@@ -4,7 +4,7 @@
 
 #include "platform/Basic.h"
 #include "platform/Keys.h"
-#include "shell/Shell.h"
+#include "ui/Ui.h"
 #include "topics/Topics.h"
 
 namespace tw {

@@ -1,6 +1,6 @@
 #pragma once
-#include "shell/Next.h"
-#include "shell/Program.h"
+#include "ui/Next.h"
+#include "ui/Program.h"
 
 namespace tw {
 

@@ -2,7 +2,7 @@
 #include "platform/Basic.h"
 #include "platform/FieldReader.h"
 #include "setup/Setup.h"
-#include "shell/Shell.h"
+#include "ui/Ui.h"
 
 namespace tw {
 

@@ -3,7 +3,7 @@
 #include "platform/FieldReader.h"
 #include "platform/LineInput.h"
 #include "setup/Setup.h"
-#include "shell/Shell.h"
+#include "ui/Ui.h"
 
 namespace tw {
 

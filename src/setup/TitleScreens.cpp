@@ -2,7 +2,7 @@
 // screen of the END command.
 #include "platform/Basic.h"
 #include "setup/Setup.h"
-#include "shell/Shell.h"
+#include "ui/Ui.h"
 #include "topics/Topics.h"
 
 namespace tw {

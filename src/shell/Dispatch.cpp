@@ -71,17 +71,17 @@ Next RunDialogCommand(Program& p) {
 
 }  // namespace
 
-void BeginCommand(Program& p) {
-  p.ItemCount = -1;
-  --p.SelectedItem;
+Next CycleTexture(Program& p) {
+  const std::string& t = p.ScreenTexture;
+  p.ScreenTexture = t == "Y" ? "N" : t == "N" ? "NC" : t == "NC" ? "NS" : "Y";
+  PrintAt(p, 22, 30, 14, 4, "...SAVING ON DISK...");
+  ApplyTexture(p);
+  SaveDiskConfig(p);
+  p.SelectedItem = 6;
   p.PendingMove = 1;
-  ShowEscHint(p);
-}
-
-Next LeaveDialog(Program& p) {
-  ClearDialog(p);
-  EraseDialogWindow(p);
-  return Next::ShowMenu;
+  p.CurrentMenu = 0;
+  p.MenuStep = 1;
+  return Next::RedrawMainScreen;
 }
 
 Next DispatchCommand(Program& p) {

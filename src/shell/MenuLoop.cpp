@@ -180,17 +180,4 @@ Next ShowMenu(Program& p) {
   }
 }
 
-void DecodeScrollKey(Program& p) {
-  const std::string& k = p.LastKey;
-  if (k.empty()) return;
-  char c = key::IsExtended(k) ? k[1] : k[0];
-  bool extended = key::IsExtended(k);
-  if ((!extended && c == '9') || (extended && c == key::kPgUp)) p.ScrollStep = -12;
-  else if ((!extended && c == '3') || (extended && c == key::kPgDn)) p.ScrollStep = 12;
-  else if ((!extended && c == '8') || (extended && c == key::kUp)) p.ScrollStep = -1;
-  else if ((!extended && c == '2') || (extended && c == key::kDown)) p.ScrollStep = 1;
-  else if ((!extended && c == '7') || (extended && c == key::kHome)) p.ScrollStep = 55;
-  else if ((!extended && c == '1') || (extended && c == key::kEnd)) p.ScrollStep = 49;
-}
-
 }  // namespace tw

@@ -1,5 +1,6 @@
 // TMP.QDX (the hand-off record for the tax program, or the restore record
 // of a memory recovery) and the two memory measures.
+#include "checklist/FirmProfileFile.h"
 #include "platform/Basic.h"
 #include "platform/FieldReader.h"
 #include "setup/Setup.h"
@@ -64,10 +65,6 @@ Next RecoverMemory(Program& p) {
 void TrimTextBuffer(Program& p) {
   if (FreeTextMemory(p) > kTrimThreshold) return;
   for (std::string& line : p.TextLines) line.clear();
-}
-
-void ResetTextLines(Program& p) {
-  for (int i = 1; i <= kTextLines; ++i) p.TextLines[i] = i <= 10 ? Repeat(' ', 71) : std::string();
 }
 
 }  // namespace tw

@@ -1,10 +1,9 @@
 #pragma once
-// The program shell's public face: start-up, the menu loop's entry points,
-// screen frames and textures, and the helpers every command uses.
+// The program shell's public face: start-up, the menu tables and dispatch,
+// the menu loop's entry points, help, hand-off and recovery, the run loop.
 #include <string>
 
-#include "shell/Next.h"
-#include "shell/Program.h"
+#include "ui/Ui.h"
 
 namespace tw {
 
@@ -25,8 +24,6 @@ struct MenuLayout {
 const MenuLayout& LayoutOf(int menu);
 void BuildMenuTables(Program& p);
 [[nodiscard]] Next DispatchCommand(Program& p);
-void BeginCommand(Program& p);
-[[nodiscard]] Next LeaveDialog(Program& p);
 
 // Menu loop entries.
 [[nodiscard]] Next ShowMainScreen(Program& p);
@@ -36,28 +33,8 @@ void DrawMenuBar(Program& p);
 void DrawMenuFrame(Program& p);
 void DrawMenuItems(Program& p);
 void SelectByLetter(Program& p, char letter);
-// Sets ScrollStep from LastKey; other keys leave it unchanged.
-void DecodeScrollKey(Program& p);
-// True when the menu loop runs in monochrome colours.
-bool MonochromeMode(const Program& p);
-
-// Screens and textures.
-void ApplyTexture(Program& p);
-void DrawBackground(Program& p);
-void DrawStatusLine(Program& p);
-void DrawTitleBox(Program& p);
-void DrawDialogWindow(Program& p);
-void EraseDialogWindow(Program& p);
-void ClearMenuPane(Program& p);
-void ClearDialog(Program& p);
-void BlankDialogInterior(Program& p);
-void ShowEscHint(Program& p);
+// The texture command: the next texture, saved in the configuration.
 [[nodiscard]] Next CycleTexture(Program& p);
-// Background colours of the current texture.
-int BackgroundFg(const Program& p);
-int BackgroundBg(const Program& p);
-// The shadow character in its colours.
-void PrintShadow(Program& p, int row, int col, int count);
 
 // Help window: returns the key that closed it.
 std::string ShowHelp(Program& p);
@@ -66,10 +43,5 @@ std::string ShowHelp(Program& p);
 void WriteHandOff(Program& p);
 [[nodiscard]] Next RecoverMemory(Program& p);
 void TrimTextBuffer(Program& p);
-// Lines 1 to 10 become 71 blanks, lines 11 to 550 empty.
-void ResetTextLines(Program& p);
-
-// Waits whole seconds.
-void Pause(Program& p, int seconds);
 
 }  // namespace tw

@@ -2,6 +2,7 @@
 // once a day, the firm profile, and the hand-over to the menu loop.
 #include <string>
 
+#include "checklist/FirmProfileFile.h"
 #include "platform/Basic.h"
 #include "setup/Setup.h"
 #include "shell/Shell.h"
@@ -79,7 +80,5 @@ Next ContinueStartUp(Program& p) {
   WriteHandOff(p);
   return ShowMainScreen(p);
 }
-
-void Pause(Program& p, int seconds) { p.svc.clock.Pause(seconds); }
 
 }  // namespace tw

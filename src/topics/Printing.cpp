@@ -2,9 +2,9 @@
 // a page, a prompt between pages.
 #include "platform/Basic.h"
 #include "platform/Keys.h"
-#include "shell/Shell.h"
+#include "ui/Ui.h"
 #include "topics/Topics.h"
-#include "worksheets/Boxes.h"
+#include "ui/Ui.h"
 
 namespace tw {
 

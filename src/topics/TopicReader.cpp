@@ -2,10 +2,9 @@
 // the firm and state name markers, and the chapter block.
 #include <cctype>
 
-#include "index/Index.h"
 #include "platform/Basic.h"
 #include "platform/FieldReader.h"
-#include "shell/Shell.h"
+#include "ui/Ui.h"
 #include "topics/Topics.h"
 
 namespace tw {

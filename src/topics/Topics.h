@@ -3,8 +3,8 @@
 // printing.
 #include <string>
 
-#include "shell/Next.h"
-#include "shell/Program.h"
+#include "ui/Next.h"
+#include "ui/Program.h"
 
 namespace tw {
 

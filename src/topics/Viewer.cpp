@@ -2,9 +2,9 @@
 // bullets, boxes and cross-references, scrolling, and the way back.
 #include "platform/Basic.h"
 #include "platform/Keys.h"
-#include "shell/Shell.h"
+#include "ui/Ui.h"
 #include "topics/Topics.h"
-#include "worksheets/Boxes.h"
+#include "ui/Ui.h"
 
 namespace tw {
 

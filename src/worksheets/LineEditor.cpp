@@ -4,9 +4,9 @@
 
 #include "platform/Basic.h"
 #include "platform/Keys.h"
-#include "shell/Shell.h"
+#include "ui/Ui.h"
 #include "topics/Topics.h"
-#include "worksheets/Boxes.h"
+#include "ui/Ui.h"
 
 namespace tw {
 

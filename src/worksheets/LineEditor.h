@@ -1,7 +1,7 @@
 #pragma once
 // The worksheet line editor: moving through the worksheet in the text
 // viewing window and changing it one answer line at a time.
-#include "shell/Program.h"
+#include "ui/Program.h"
 
 namespace tw {
 

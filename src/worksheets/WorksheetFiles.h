@@ -2,7 +2,7 @@
 // The files a worksheet is composed from and the file it is saved in.
 #include <string>
 
-#include "shell/Program.h"
+#include "ui/Program.h"
 
 namespace tw {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The three fill-in worksheets: business plan, marketing feasibility study,
 // hiring and personnel policy.
-#include "shell/Next.h"
-#include "shell/Program.h"
+#include "ui/Next.h"
+#include "ui/Program.h"
 
 namespace tw {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "checklist/FirmProfile.h"
+#include "checklist/FirmProfileFile.h"
 
 namespace tw::test {
 

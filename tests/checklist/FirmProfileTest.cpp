@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "checklist/FirmProfile.h"
+#include "checklist/FirmProfileFile.h"
 #include "support/Harness.h"
 
 namespace tw {

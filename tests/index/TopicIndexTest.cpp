@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "index/Index.h"
+#include "ui/Ui.h"
 #include "platform/Basic.h"
 #include "support/Harness.h"
 

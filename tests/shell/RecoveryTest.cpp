@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "checklist/FirmProfileFile.h"
 #include "platform/Basic.h"
 #include "shell/Shell.h"
 #include "support/Harness.h"

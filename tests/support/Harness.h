@@ -12,7 +12,7 @@
 #include "platform/Printer.h"
 #include "platform/Screen.h"
 #include "platform/headless/Headless.h"
-#include "shell/Program.h"
+#include "ui/Program.h"
 
 namespace tw::test {
 

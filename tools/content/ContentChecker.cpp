@@ -12,13 +12,14 @@
 #include <sstream>
 
 #include "index/Index.h"
+#include "ui/Ui.h"
 #include "platform/Basic.h"
 #include "platform/FieldReader.h"
 #include "platform/Files.h"
 #include "platform/Printer.h"
 #include "platform/Screen.h"
 #include "platform/headless/Headless.h"
-#include "shell/Program.h"
+#include "ui/Program.h"
 
 namespace fs = std::filesystem;
 

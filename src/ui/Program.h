@@ -6,12 +6,12 @@
 #include <array>
 #include <string>
 
-#include "checklist/FirmProfile.h"
 #include "platform/Files.h"
 #include "platform/Printer.h"
 #include "platform/Screen.h"
 #include "platform/Services.h"
 #include "platform/TextStore.h"
+#include "ui/FirmProfile.h"
 
 namespace tw {
 

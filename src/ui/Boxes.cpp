@@ -1,4 +1,4 @@
-#include "worksheets/Boxes.h"
+#include "ui/Ui.h"
 
 #include "platform/Basic.h"
 

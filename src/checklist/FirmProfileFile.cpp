@@ -1,8 +1,8 @@
-#include "checklist/FirmProfile.h"
+#include "checklist/FirmProfileFile.h"
 
 #include "platform/Basic.h"
 #include "platform/FieldReader.h"
-#include "shell/Program.h"
+#include "ui/Program.h"
 
 namespace tw {
 

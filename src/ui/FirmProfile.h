@@ -13,15 +13,4 @@ struct FirmProfile {
   bool operator==(const FirmProfile&) const = default;
 };
 
-struct Program;
-
-// Reads FIRMINFO.QDX; an absent or unreadable file gives an empty profile
-// whose ProfileComplete is not "Y".
-void LoadFirmProfile(Program& p);
-void SaveFirmProfile(Program& p);
-
-// The file form, and back (exposed for tests and the checker).
-std::string FirmProfileBytes(const FirmProfile& firm);
-FirmProfile ParseFirmProfile(const std::string& bytes);
-
 }  // namespace tw

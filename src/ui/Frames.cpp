@@ -1,8 +1,7 @@
 // The main screen's layers, the dialog window, the clearing routines and
 // the four screen textures.
 #include "platform/Basic.h"
-#include "setup/Setup.h"
-#include "shell/Shell.h"
+#include "ui/Ui.h"
 
 namespace tw {
 
@@ -127,18 +126,5 @@ void ClearDialog(Program& p) {
 }
 
 void ShowEscHint(Program& p) { PrintAt(p, 22, 46, 14, 0, " Press <ESC> to exit to Menu "); }
-
-Next CycleTexture(Program& p) {
-  const std::string& t = p.ScreenTexture;
-  p.ScreenTexture = t == "Y" ? "N" : t == "N" ? "NC" : t == "NC" ? "NS" : "Y";
-  PrintAt(p, 22, 30, 14, 4, "...SAVING ON DISK...");
-  ApplyTexture(p);
-  SaveDiskConfig(p);
-  p.SelectedItem = 6;
-  p.PendingMove = 1;
-  p.CurrentMenu = 0;
-  p.MenuStep = 1;
-  return Next::RedrawMainScreen;
-}
 
 }  // namespace tw

@@ -3,7 +3,7 @@
 #include <vector>
 #include <string>
 
-#include "index/Index.h"
+#include "ui/Ui.h"
 #include "platform/Basic.h"
 
 namespace tw {

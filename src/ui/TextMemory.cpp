@@ -1,4 +1,4 @@
-#include "shell/Program.h"
+#include "ui/Program.h"
 
 namespace tw {
 

@@ -1,0 +1,2 @@
+// Compiled against the platform layer's include root: must not build.
+#include "shell/Shell.h"
