@@ -13,15 +13,14 @@ namespace {
 class FilesTest : public testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tradewise-files-XXXXXX";
-    root_ = ::mkdtemp(pattern);
+    root_ = scratch_.path();
     fs::create_directories(root_ / "home");
     fs::create_directories(root_ / "data");
     fs::create_directories(root_ / "b");
   }
-  void TearDown() override { fs::remove_all(root_); }
   void Put(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
+  test::TempDir scratch_{"tradewise-files"};
   fs::path root_;
 };
 

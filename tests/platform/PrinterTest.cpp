@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/Printer.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -21,10 +22,9 @@ std::string ReadFile(const fs::path& path) {
 class PrinterTest : public testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tradewise-printer-XXXXXX";
-    dir_ = ::mkdtemp(pattern);
+    dir_ = scratch_.path();
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  test::TempDir scratch_{"tradewise-printer"};
   fs::path dir_;
 };
 

@@ -59,15 +59,11 @@ std::string KeyNamed(const std::string& name) {
 fs::path DeliveredData() { return TRADEWISE_SOURCE_DATA; }
 
 Scenario::Scenario() {
-  char pattern[] = "/tmp/tradewise-test-XXXXXX";
-  home_ = ::mkdtemp(pattern);
+  home_ = scratch_.path();
   data_ = DeliveredData();
 }
 
-Scenario::~Scenario() {
-  std::error_code ec;
-  fs::remove_all(home_, ec);
-  }
+Scenario::~Scenario() = default;
 
 Scenario& Scenario::Date(const std::string& today) {
   clock_.SetToday(today);

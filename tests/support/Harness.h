@@ -12,6 +12,7 @@
 #include "platform/Printer.h"
 #include "platform/Screen.h"
 #include "platform/headless/Headless.h"
+#include "support/TempDir.h"
 #include "ui/Program.h"
 
 namespace tw::test {
@@ -76,6 +77,7 @@ class Scenario {
   bool Sounded(int hz, int ticks) const;
 
  private:
+  TempDir scratch_{"tradewise-test"};
   std::filesystem::path home_, data_;
   bool useData_ = true;
   bool mono_ = false;

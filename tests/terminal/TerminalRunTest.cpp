@@ -20,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/TempDir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -182,16 +184,12 @@ bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limi
 class Tmux {
  public:
   Tmux() {
-    char pattern[] = "/tmp/tw-term-XXXXXX";  // short: the socket path must fit
-    const char* made = mkdtemp(pattern);
-    if (made == nullptr) throw std::runtime_error("cannot make a temporary directory");
-    dir_ = made;
+    if (scratch_.path().empty()) throw std::runtime_error("cannot make a temporary directory");
+    dir_ = scratch_.path();
     socket_ = dir_ / "tmux.sock";
   }
   ~Tmux() {
     Cmd("kill-server");
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
   }
   const fs::path& Dir() const { return dir_; }
 
@@ -241,6 +239,8 @@ class Tmux {
   int PanePid() { return std::atoi(Format("#{pane_pid}").c_str()); }
 
  private:
+  // Short: the socket path inside it must fit in a socket address.
+  tw::test::TempDir scratch_{"tw-term", 90};
   fs::path dir_;
   fs::path socket_;
 };
