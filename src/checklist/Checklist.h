@@ -6,8 +6,8 @@
 namespace tw {
 
 // DATA (the questionnaire) or STAT (the state confirmation), in the dialog
-// window; Continue means back to the dispatcher.
-[[nodiscard]] Next RunFirmQuestionnaire(Program& p);
+// window; carrying on means back to the dispatcher.
+[[nodiscard]] Handover RunFirmQuestionnaire(Program& p);
 // Builds the checklist into TextLines and hands it to the viewer (or shows
 // the guard message when no profile is complete).
 [[nodiscard]] Next GenerateChecklist(Program& p);

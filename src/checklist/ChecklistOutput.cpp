@@ -96,7 +96,7 @@ Next GenerateChecklist(Program& p) {
   p.TextEnd = end + 1;
   p.PrintFrom = kFirstLine - 1;
   p.PrintEnd = end + 1;
-  return FinishText(p);
+  return Required(FinishText(p));
 }
 
 }  // namespace tw

@@ -6,13 +6,12 @@
 #include <optional>
 #include <utility>
 
-#include "checklist/FirmProfileFile.h"
 #include "checklist/BusinessCategories.h"
 #include "checklist/Checklist.h"
+#include "checklist/FirmProfileFile.h"
 #include "checklist/StateConfirmation.h"
 #include "index/Index.h"
 #include "platform/Basic.h"
-#include "ui/Ui.h"
 #include "topics/Topics.h"
 #include "ui/Ui.h"
 
@@ -27,7 +26,7 @@ class Questionnaire {
   Questionnaire(Program& p, std::vector<std::string> categories)
       : p_(p), firm_(p.Firm), categories_(std::move(categories)) {}
 
-  Next Run();
+  Handover Run();
 
  private:
   std::string ReadField(int row, int col, int length = 0) {
@@ -57,9 +56,9 @@ class Questionnaire {
   void AskDescription();  // nor this
   bool CrossCheckInventory();
   void AbortDataEntry();
-  Next Aborted() {
+  Handover Aborted() {
     AbortDataEntry();
-    return Next::Continue;
+    return kCarryOn;
   }
 
   Program& p_;
@@ -259,8 +258,8 @@ void Questionnaire::AbortDataEntry() {
   ClearDialog(p_);
 }
 
-Next Questionnaire::Run() {
-  if (!AskName()) return Next::Continue;  // nothing has changed yet
+Handover Questionnaire::Run() {
+  if (!AskName()) return kCarryOn;  // nothing has changed yet
   auto question = [this](int row, int col, std::initializer_list<const char*> lines) {
     BlankDialogInterior(p_);
     for (const char* line : lines) Say(row++, col, line);
@@ -304,7 +303,7 @@ Next Questionnaire::Run() {
 
 // Without a complete category list the questionnaire cannot be finished,
 // so it is not begun.
-Next ReportMissingCategories(Program& p) {
+Handover ReportMissingCategories(Program& p) {
   Tone(p, 500, 4);
   PrintAt(p, 10, 46, 0, 7, "CANNOT EXECUTE COMMAND:");
   PrintAt(p, 12, 46, "The list of business");
@@ -312,12 +311,12 @@ Next ReportMissingCategories(Program& p) {
   PrintAt(p, 14, 46, "missing or incomplete.");
   PrintAt(p, 17, 47, "(PRESS ANY KEY TO EXIT)");
   WaitKey(p);
-  return Next::Continue;
+  return kCarryOn;
 }
 
 }  // namespace
 
-Next RunFirmQuestionnaire(Program& p) {
+Handover RunFirmQuestionnaire(Program& p) {
   p.ItemCount = -1;
   ClearMenuPane(p);
   BlankDialogInterior(p);

@@ -7,7 +7,7 @@
 
 namespace tw::checklist {
 
-Next RunStateConfirmation(Program& p) {
+Handover RunStateConfirmation(Program& p) {
   Color(p, 0, 7);
   PrintAt(p, 9, 46, "The state in which you are");
   PrintAt(p, 10, 46, "currently doing business or");
@@ -16,7 +16,7 @@ Next RunStateConfirmation(Program& p) {
   PrintAt(p, 14, 49, "Is this correct? [Y / N]");
   for (;;) {
     std::string k = WaitKey(p);
-    if (k == "Y" || k == "y" || k == key::kEsc) return Next::Continue;
+    if (k == "Y" || k == "y" || k == key::kEsc) return kCarryOn;
     if (k == "N" || k == "n") break;
   }
   SelectState(p);

@@ -5,6 +5,6 @@
 
 namespace tw::checklist {
 
-[[nodiscard]] Next RunStateConfirmation(Program& p);
+[[nodiscard]] Handover RunStateConfirmation(Program& p);
 
 }  // namespace tw::checklist

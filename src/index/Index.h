@@ -11,10 +11,11 @@
 
 namespace tw {
 
-// Fills TextLines 1 to 174; in keyword mode returns Continue at once, else
-// runs the quick scan (Continue when left with Esc).
-[[nodiscard]] Next FillIndex(Program& p);
-[[nodiscard]] Next RunKeywordSearch(Program& p);
+// Fills TextLines 1 to 174; in keyword mode its caller carries on at once,
+// else it runs the quick scan (left with Esc: the caller carries on).
+[[nodiscard]] Handover FillIndex(Program& p);
+// Left with Esc in the entry field: the caller carries on.
+[[nodiscard]] Handover RunKeywordSearch(Program& p);
 
 // Reads an answer at FieldRow/FieldCol, FieldLength characters (0 means 5);
 // returns the text (never empty) or "\x1b".

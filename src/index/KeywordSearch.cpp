@@ -114,7 +114,7 @@ void KeywordPasses::Run(const std::string& key) {
   if (!Done()) ShortenedSearch(lower);
 }
 
-Next RunKeywordSearch(Program& p) {
+Handover RunKeywordSearch(Program& p) {
   (void)FillIndex(p);  // keyword mode: fills the lines and comes straight back
   p.TextLines[2] = "TYPE IN A KEY WORD FOR WHICH ";
   p.TextLines[3] = "YOU WISH TO SEARCH THE INDEX ";
@@ -126,7 +126,7 @@ Next RunKeywordSearch(Program& p) {
     p.FieldCol = 47;
     p.FieldLength = 28;
     std::string word = EnterField(p);
-    if (word == key::kEsc) return Next::Continue;
+    if (word == key::kEsc) return kCarryOn;
     for (;;) {
       if (word.size() < kShortest) {
         PrintAt(p, 17, 46, 0, 7, kLengthHint);

@@ -84,12 +84,12 @@ ScanAction ReadScanKey(Program& p) {
   }
 }
 
-Next QuickScan(Program& p) {
+Handover QuickScan(Program& p) {
   for (;;) {
     PaintIndexWindow(p);
     p.svc.keyboard.Flush(15);
     switch (ReadScanKey(p)) {
-      case ScanAction::Leave: return Next::Continue;
+      case ScanAction::Leave: return kCarryOn;
       case ScanAction::Select:
         // Headings, the title and the block lines open nothing.
         if (p.TextLines[static_cast<std::size_t>(p.WindowBottom)].find('\\') == std::string::npos) break;
@@ -101,7 +101,7 @@ Next QuickScan(Program& p) {
 
 }  // namespace
 
-Next FillIndex(Program& p) {
+Handover FillIndex(Program& p) {
   ClearMenuPane(p);
   Color(p, 0, 7);
   p.ScrollEnd = IsKeywordMode(p) ? kIndexLines : kScanEnd;
@@ -110,7 +110,7 @@ Next FillIndex(Program& p) {
     bool outside = k < kTitleLine || k > p.ScrollEnd;
     p.TextLines[static_cast<std::size_t>(k)] = outside ? BlockLine() : ReadDataItem(p);
   }
-  if (IsKeywordMode(p)) return Next::Continue;
+  if (IsKeywordMode(p)) return kCarryOn;
   p.TextLines[5] = "Press Up/Down cursor keys to";
   p.TextLines[6] = "scan index, or <Esc> to exit";
   p.TextLines[9] = "Use PG-UP / PG-DN for paging";

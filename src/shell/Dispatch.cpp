@@ -58,10 +58,10 @@ std::string TopicReference(const Program& p, int item) {
 Next RunDialogCommand(Program& p) {
   BeginCommand(p);
   DrawDialogWindow(p);
-  Next after = p.ItemNumber == 3   ? FillIndex(p)
-               : p.ItemNumber == 4 ? RunKeywordSearch(p)
-                                   : RunFirmQuestionnaire(p);
-  if (after != Next::Continue) return after;
+  Handover after = p.ItemNumber == 3   ? FillIndex(p)
+                   : p.ItemNumber == 4 ? RunKeywordSearch(p)
+                                       : RunFirmQuestionnaire(p);
+  if (after) return *after;
   p.CurrentMenu = 2;
   p.MenuStep = -1;
   ClearDialog(p);

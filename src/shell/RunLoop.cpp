@@ -16,7 +16,6 @@ Next RunStep(Program& p, Next next) {
     case Next::StartViewer: return StartViewer(p);
     case Next::OpenTopicNoFrame: return OpenTopic(p, TopicEntry::FromViewer);
     case Next::GenerateChecklist: return GenerateChecklist(p);
-    case Next::Continue:
     case Next::End: break;
   }
   return Next::End;

@@ -138,9 +138,9 @@ Next OpenTopic(Program& p, TopicEntry entry) {
     p.PendingMove = 1;
   }
   const std::string& source = p.TextLines[p.WindowBottom];
+  // A line without a backslash opens nothing (the index never offers one).
   std::size_t slash = source.find('\\');
-  if (slash == std::string::npos) return Next::Continue;
-  p.PendingRefs = source.substr(slash);
+  p.PendingRefs = slash == std::string::npos ? std::string() : source.substr(slash);
   if (entry != TopicEntry::FromViewer) DrawTextWindow(p);
   p.PrintFrom = 10;
   p.PrintEnd = 0;
@@ -158,10 +158,10 @@ Next OpenTopic(Program& p, TopicEntry entry) {
         p.TextLines[++p.TextEnd] = "     (The topic file " + name + " could not be read.)";
     }
   }
-  return FinishText(p);
+  return Required(FinishText(p));
 }
 
-Next FinishText(Program& p) {
+Handover FinishText(Program& p) {
   const std::string& code = p.TopicCode;
   bool document = code == "HIRE" || code == "PLAN" || code == "MARK" || code == "STAR" || code == "DATA";
   if (!document) {
@@ -172,7 +172,7 @@ Next FinishText(Program& p) {
   p.TextLines[p.TextEnd + 1] = Repeat(' ', kWidth);
   if (p.PrintEnd == 0) p.PrintEnd = p.TextEnd + 1;
   for (int i = p.TextEnd + 2; i <= p.TextEnd + 13 && i <= 500; ++i) p.TextLines[i] = Repeat(219, kWidth);
-  if (p.EditMode == "EDIT") return Next::Continue;
+  if (p.EditMode == "EDIT") return kCarryOn;
   return Next::StartViewer;
 }
 

@@ -24,8 +24,8 @@ void LoadTextFile(Program& p, const std::string& fileName);
 // The reader alone.
 void ReadTextFile(Program& p, const std::string& fileName);
 // Disclaimer, closing line and block lines; then the viewer, unless a
-// worksheet is being edited (EditMode "EDIT"), when it returns Continue.
-[[nodiscard]] Next FinishText(Program& p);
+// worksheet is being edited (EditMode "EDIT"), when its caller carries on.
+[[nodiscard]] Handover FinishText(Program& p);
 // The topic file name of a three-digit topic number, with its drive;
 // empty when the number is not three digits.
 std::string TopicFileName(const Program& p, const std::string& number);

@@ -33,7 +33,7 @@ struct PassLog {
 PassLog RunPasses(Scenario& s, const std::string& key) {
   Program& p = s.Build();
   p.TopicCode = "KEY ";
-  EXPECT_EQ(FillIndex(p), Next::Continue);
+  EXPECT_FALSE(FillIndex(p).has_value()) << "keyword mode carries on at once";
   PassLog log;
   KeywordPasses passes(p, {[&](const std::string& t) { log.searched.push_back(t); },
                            [&](int line) { log.offered.push_back(line); }});
