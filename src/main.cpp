@@ -13,8 +13,8 @@
 #include "platform/Printer.h"
 #include "platform/Screen.h"
 #include "platform/terminal/Terminal.h"
-#include "ui/Program.h"
 #include "shell/Shell.h"
+#include "ui/Program.h"
 
 namespace fs = std::filesystem;
 

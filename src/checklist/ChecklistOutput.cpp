@@ -3,8 +3,8 @@
 #include "checklist/Checklist.h"
 #include "checklist/RuleContext.h"
 #include "platform/Basic.h"
-#include "ui/Ui.h"
 #include "topics/Topics.h"
+#include "ui/Ui.h"
 
 namespace tw {
 

@@ -6,7 +6,6 @@
 #include "index/Index.h"
 #include "platform/Basic.h"
 #include "platform/Keys.h"
-#include "ui/Ui.h"
 #include "topics/Topics.h"
 #include "ui/Ui.h"
 

@@ -2,8 +2,8 @@
 // screen of the END command.
 #include "platform/Basic.h"
 #include "setup/Setup.h"
-#include "ui/Ui.h"
 #include "topics/Topics.h"
+#include "ui/Ui.h"
 
 namespace tw {
 

@@ -2,7 +2,6 @@
 // a page, a prompt between pages.
 #include "platform/Basic.h"
 #include "platform/Keys.h"
-#include "ui/Ui.h"
 #include "topics/Topics.h"
 #include "ui/Ui.h"
 

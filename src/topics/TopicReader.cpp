@@ -4,8 +4,8 @@
 
 #include "platform/Basic.h"
 #include "platform/FieldReader.h"
-#include "ui/Ui.h"
 #include "topics/Topics.h"
+#include "ui/Ui.h"
 
 namespace tw {
 

@@ -2,7 +2,6 @@
 // bullets, boxes and cross-references, scrolling, and the way back.
 #include "platform/Basic.h"
 #include "platform/Keys.h"
-#include "ui/Ui.h"
 #include "topics/Topics.h"
 #include "ui/Ui.h"
 

@@ -3,8 +3,8 @@
 #include <vector>
 #include <string>
 
-#include "ui/Ui.h"
 #include "platform/Basic.h"
+#include "ui/Ui.h"
 
 namespace tw {
 

@@ -4,7 +4,6 @@
 
 #include "platform/Basic.h"
 #include "platform/Keys.h"
-#include "ui/Ui.h"
 #include "topics/Topics.h"
 #include "ui/Ui.h"
 

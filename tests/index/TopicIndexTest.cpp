@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "index/Index.h"
-#include "ui/Ui.h"
 #include "platform/Basic.h"
 #include "support/Harness.h"
+#include "ui/Ui.h"
 
 namespace tw {
 namespace {

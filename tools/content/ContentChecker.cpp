@@ -12,7 +12,6 @@
 #include <sstream>
 
 #include "index/Index.h"
-#include "ui/Ui.h"
 #include "platform/Basic.h"
 #include "platform/FieldReader.h"
 #include "platform/Files.h"
@@ -20,6 +19,7 @@
 #include "platform/Screen.h"
 #include "platform/headless/Headless.h"
 #include "ui/Program.h"
+#include "ui/Ui.h"
 
 namespace fs = std::filesystem;
 
