@@ -25,7 +25,7 @@ void WageHour(RuleContext& r) {
   r.Append(". Comply with federal minimum wage law ($3.35 per hour)\\251");
   if (r.ST == "CA" || r.ST == "HI")
     r.Append(". Comply with " + r.SN + " minimum wage ($" + (r.ST == "HI" ? "3.85" : "4.25") + " per hour)\\251");
-  if (r.StateIn("AK CO CT DC GA ME MA MN NH ND OR PA RI VT VA WA WS WY"))
+  if (r.StateIn("AK CO CT DC GA IA ME MA MN NH ND OR PA RI VT VA WA WS WY"))
     r.Append(". The " + r.SN + " minimum wage differs from the federal\\251");
   r.Append(". Comply with overtime pay rules for over 40 hrs. a week\\251");
   r.Append(". Comply with Child Labor laws (if hiring children under 18)\\226");
@@ -71,7 +71,7 @@ void FairEmployment(RuleContext& r) {
   if (!Heading(r, "FAIR EMPLOYMENT (ANTI-DISCRIMINATION) LAWS:")) return;
   std::string age = r.E >= 20 ? "Prohibited" : "Exempt, under 20 emp.";
   std::string race = r.E >= 15 ? "Prohibited" : "Exempt, under 15 emp.";
-  r.Append(". Discrimination based on age (70) -- " + age + "\\248");
+  r.Append(". Discrimination based on age (40+) -- " + age + "\\248");
   r.Append(". Post notice re age discrimination?  " + (r.E >= 20 ? std::string("YES") : age) + "\\248");
   r.Append(". Discrimination based on race, etc. -- " + race + "\\248");
   r.Append(". Post notice re racial, etc. discrim.? " + (r.E >= 15 ? std::string(" YES") : race) + "\\248");

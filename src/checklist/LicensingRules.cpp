@@ -30,7 +30,7 @@ void SalesTax(RuleContext& r) {
 void PropertyTax(RuleContext& r) {
   r.Append(". Pay real property tax and, if applicable, file personal\\266");
   r.Append(kIndent + "  property tax statement");
-  r.Append(". Personal property is generally" + std::string(r.StateIn("DE HI IL IA MN NY ND SD PA") ? " not " : " ") +
+  r.Append(". Personal property is generally" + std::string(r.StateIn("DE HI IL IA MN NY ND SD PA NH NJ") ? " not " : " ") +
            "taxable in " + r.SN + "\\266");
   if (r.ST == "NY") {
     r.Append(". Must pay New York City Commercial Rent & Occupancy Tax\\266");

@@ -103,7 +103,7 @@ void IncomeAndPayrollTax(RuleContext& r) {
   StateIncomeTaxLines(r);
   if (Begins(r.T, "S Cor") && r.firm.Started == "N") {
     r.Append(". Be sure to file your S corp. election (Form 2553) on time\\234");
-    if (r.ST == "CA") r.Append(". File California S corporation election on FTB Form 5560");
+    if (r.ST == "CA") r.Append(". File California S corporation election on FTB Form 3560");
   }
   r.Append(". File various 1099 information returns -- Payments of inter-\\267");
   r.Append(kIndent + "  est, dividends, royalties, etc.");
