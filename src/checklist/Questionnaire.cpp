@@ -172,8 +172,7 @@ bool Questionnaire::AskGrossRevenue() {
   Say(13, 50, "A - Over $10 mil. a year");
   Say(14, 50, "B - $5 to $10 million");
   Say(15, 50, "C - $5 million or less");
-  Color(p_, 15, 0);
-  DrawDoubleBox(p_, 11, 7, 4);
+  DrawDoubleBox(p_, 11, 7, 4, role::kNoteBox);
   PrintAt(p_, 12, 9, "ENTER `C' IF YOU'RE STARTING A");
   PrintAt(p_, 13, 9, "NEW BUSINESS, OR ARE BUYING AN");
   PrintAt(p_, 14, 9, "EXISTING BUSINESS --UNLESS YOU");

@@ -53,7 +53,7 @@ void KeywordPasses::SingleSearch(const std::string& text) {
     if (Rejected(k)) continue;
     if (watch_.offered) watch_.offered(k);
     PrintAt(p_, 17, 46, 0, 3, Chr(16) + " ...Possible match found... ");
-    DrawYellowDoubleBox(p_, 11, 4, 3);
+    DrawDoubleBox(p_, 11, 4, 3, role::kHint);
     PrintAt(p_, 12, 6, Chr(16) + " " + line.substr(0, kNameWidth));
     PrintAt(p_, 14, 14, "O.K.?   [Y/N]        ");
     for (;;) {

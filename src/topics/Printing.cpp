@@ -66,8 +66,7 @@ std::string PrinterLine(const std::string& source) {
 }
 
 void PrintText(Program& p) {
-  Color(p, 7, 4);
-  DrawDoubleBox(p, 15, 24, 2);
+  DrawDoubleBox(p, 15, 24, 2, role::kAlertBox);
   PrintAt(p, 16, 25, 15, 4, "PRESS <Enter> TO BEGIN PRINTING");
   PrintAt(p, 17, 32, "<Esc> TO CANCEL");
   for (;;) {

@@ -1,6 +1,7 @@
 // The main screen's layers, the dialog window, the clearing routines and
 // the four screen textures.
 #include "platform/Basic.h"
+#include "ui/Draw.h"
 #include "ui/Ui.h"
 
 namespace tw {
@@ -23,7 +24,7 @@ static void PrintFill(Program& p, int row, int col, int count) {
 }
 
 void PrintShadow(Program& p, int row, int col, int count) {
-  PrintAt(p, row, col, 0, p.ShadowColour, Repeat(static_cast<char>(p.ShadowChar), count));
+  PrintAt(p, row, col, Attr{0, p.ShadowColour}, Repeat(static_cast<char>(p.ShadowChar), count));
 }
 
 void ApplyTexture(Program& p) {
@@ -42,70 +43,60 @@ void ApplyTexture(Program& p) {
 
 void DrawBackground(Program& p) {
   if (!p.ScreenTexture.empty() && p.ScreenTexture[0] == 'N') {
-    Color(p, 0, 3);
+    Color(p, role::kCyanFill);
     p.screen().Cls();
-    for (int row = 1; row <= 25; ++row) PrintAt(p, row, 80, 15, 0, " ");
-    for (int row = 22; row <= 24; ++row) PrintAt(p, row, 1, 0, 3, Repeat(' ', 79));
+    for (int row = 1; row <= 25; ++row) PrintAt(p, row, 80, role::kRightColumn, " ");
+    for (int row = 22; row <= 24; ++row) PrintAt(p, row, 1, role::kCyanFill, Repeat(' ', 79));
   } else {
-    Color(p, 11, 0);
+    Color(p, role::kTexturedFill);
     p.screen().Cls();
-    for (int row = 1; row <= 24; ++row) PrintAt(p, row, 1, 11, 0, Repeat(static_cast<char>(p.FillChar), 79));
+    for (int row = 1; row <= 24; ++row)
+      PrintAt(p, row, 1, role::kTexturedFill, Repeat(static_cast<char>(p.FillChar), 79));
   }
 }
 
 void DrawStatusLine(Program& p) {
-  PrintAt(p, 25, 1, 7, 1, Repeat(' ', 79));
+  PrintAt(p, 25, 1, role::kStatus, Repeat(' ', 79));
   Locate(p, 25, 1);
   struct Run {
-    int fg, bg;
+    Attr attr;
     std::string text;
   };
   const Run runs[] = {
-      {11, 4, "  F1"},
-      {14, 4, "-HELP "},
-      {7, 1, "   " + Chr(27) + " " + Chr(26) + " keys for"},
-      {0, 7, " Menu "},
-      {7, 1, "   " + Chr(24) + Chr(25) + " or "},
-      {15, 1, "L"},
-      {7, 1, "etter to move"},
-      {0, 7, " Bar "},
-      {7, 1, ", then press "},
-      {0, 7, Chr(17) + Chr(196) + Chr(217)},
+      {role::kStatusKey, "  F1"},
+      {role::kStatusKeyName, "-HELP "},
+      {role::kStatus, "   " + Chr(27) + " " + Chr(26) + " keys for"},
+      {role::kStatusButton, " Menu "},
+      {role::kStatus, "   " + Chr(24) + Chr(25) + " or "},
+      {role::kStatusLetter, "L"},
+      {role::kStatus, "etter to move"},
+      {role::kStatusButton, " Bar "},
+      {role::kStatus, ", then press "},
+      {role::kStatusButton, Chr(17) + Chr(196) + Chr(217)},
   };
   for (const Run& run : runs) {
-    Color(p, run.fg, run.bg);
+    Color(p, run.attr);
     Print(p, run.text);
   }
 }
 
 void DrawTitleBox(Program& p) {
   bool mono = MonochromeMode(p);
-  int fg = mono ? 0 : 7, bg = mono ? 7 : 1;
-  PrintAt(p, 2, 3, fg, bg, Chr(218) + Repeat(196, 73) + Chr(191));
-  for (int row = 3; row <= 4; ++row) {
-    PrintShadow(p, row, 2, 1);
-    PrintAt(p, row, 3, fg, bg, Chr(179) + Repeat(' ', 73) + Chr(179));
-  }
-  PrintShadow(p, 5, 2, 1);
-  PrintAt(p, 5, 3, fg, bg, Chr(192) + Repeat(196, 73) + Chr(217));
-  PrintShadow(p, 6, 2, 74);
-  PrintAt(p, 3, 11, mono ? 0 : 15, mono ? 7 : 1,
+  const Rect box{2, 3, 2, 73};
+  DrawBox(p, box, BoxStyle::Single, mono ? role::kMonoTitleBox : role::kTitleBox);
+  DrawBoxShadow(p, box);
+  PrintAt(p, 3, 11, mono ? role::kMonoTitleBox : role::kTitleBanner,
           std::string(kBannerStart) + kPublicationNotice + p.BannerCredit);
 }
 
 void DrawDialogWindow(Program& p) {
-  PrintAt(p, 8, 45, 0, 7, Chr(213) + Repeat(205, 29) + Chr(184));
-  for (int row = 9; row <= 18; ++row) {
-    PrintShadow(p, row, 44, 1);
-    PrintAt(p, row, 45, 0, 7, Chr(179) + Repeat(' ', 29) + Chr(179));
-  }
-  PrintShadow(p, 19, 44, 1);
-  PrintAt(p, 19, 45, 0, 7, Chr(212) + Repeat(205, 29) + Chr(190));
-  PrintShadow(p, 20, 44, 30);
+  const Rect window{8, 45, 10, 29};
+  DrawBox(p, window, BoxStyle::Window, role::kWindow);
+  DrawBoxShadow(p, window);
   if (p.HelpMode == "Y")
-    PrintAt(p, 8, 51, 14, 4, "    HELP  WINDOW   ");
+    PrintAt(p, 8, 51, role::kHelpTitle, "    HELP  WINDOW   ");
   else
-    PrintAt(p, 8, 51, 15, 1, "   DIALOG WINDOW   ");
+    PrintAt(p, 8, 51, role::kWindowTitle, "   DIALOG WINDOW   ");
 }
 
 void EraseDialogWindow(Program& p) {
@@ -117,7 +108,7 @@ void ClearMenuPane(Program& p) {
 }
 
 void BlankDialogInterior(Program& p) {
-  for (int row = 9; row <= 18; ++row) PrintAt(p, row, 46, 0, 7, Repeat(' ', 29));
+  for (int row = 9; row <= 18; ++row) PrintAt(p, row, 46, role::kWindow, Repeat(' ', 29));
 }
 
 void ClearDialog(Program& p) {
@@ -125,6 +116,6 @@ void ClearDialog(Program& p) {
   BlankDialogInterior(p);
 }
 
-void ShowEscHint(Program& p) { PrintAt(p, 22, 46, 14, 0, " Press <ESC> to exit to Menu "); }
+void ShowEscHint(Program& p) { PrintAt(p, 22, 46, role::kHint, " Press <ESC> to exit to Menu "); }
 
 }  // namespace tw

@@ -4,6 +4,7 @@
 // list, and the small steps every command takes around its dialog.
 #include <string>
 
+#include "ui/Draw.h"
 #include "ui/Next.h"
 #include "ui/Program.h"
 
@@ -32,10 +33,9 @@ void ClearDialog(Program& p);
 void BlankDialogInterior(Program& p);
 void ShowEscHint(Program& p);
 
-// A box of 31 columns inside, in the current colour.
-void DrawDoubleBox(Program& p, int top, int left, int innerRows);
-// The same in 14 on 0.
-void DrawYellowDoubleBox(Program& p, int top, int left, int innerRows);
+// A double-line box of 31 columns inside; the text after it is written in
+// the same colour.
+void DrawDoubleBox(Program& p, int top, int left, int innerRows, Attr attr);
 // The selection dialog: edit form while EditMode is "EDIT", else the
 // document form.
 void SelectBox(Program& p);

@@ -96,8 +96,7 @@ void RedrawField(Program& p, const std::string& buffer) { PrintAt(p, kFieldRow, 
 // Enter on an answer line: returns how many lines the window then moves.
 int EditLine(Program& p) {
   const int current = CurrentLine(p);
-  Color(p, 15, 1);
-  DrawDoubleBox(p, 18, 24, 2);
+  DrawDoubleBox(p, 18, 24, 2, role::kEditBox);
   PrintAt(p, 19, 26, "Press <Enter> to enter changes");
   PrintAt(p, 20, 26, "or else press <Esc> to cancel");
   std::string buffer = Fit(p.TextLines[current], kWidth);

@@ -1,0 +1,45 @@
+// Boxes in the three line styles, their shadows, the answer marker.
+#include "ui/Draw.h"
+
+#include "platform/Basic.h"
+#include "ui/Ui.h"
+
+namespace tw {
+
+namespace {
+
+struct Corners {
+  unsigned char topLeft, horizontal, topRight, vertical, bottomLeft, bottomRight;
+};
+
+Corners CornersOf(BoxStyle style) {
+  switch (style) {
+    case BoxStyle::Single: return {218, 196, 191, 179, 192, 217};
+    case BoxStyle::Double: return {201, 205, 187, 186, 200, 188};
+    case BoxStyle::Window: return {213, 205, 184, 179, 212, 190};
+  }
+  return {218, 196, 191, 179, 192, 217};
+}
+
+}  // namespace
+
+void DrawBox(Program& p, const Rect& box, BoxStyle style, Attr attr) {
+  Corners c = CornersOf(style);
+  PrintAt(p, box.top, box.left, attr, Chr(c.topLeft) + Repeat(c.horizontal, box.cols) + Chr(c.topRight));
+  for (int row = box.top + 1; row <= box.top + box.rows; ++row)
+    PrintAt(p, row, box.left, Chr(c.vertical) + Repeat(' ', box.cols) + Chr(c.vertical));
+  PrintAt(p, box.top + box.rows + 1, box.left,
+          Chr(c.bottomLeft) + Repeat(c.horizontal, box.cols) + Chr(c.bottomRight));
+}
+
+void DrawBoxShadow(Program& p, const Rect& box) {
+  int bottom = box.top + box.rows + 1;
+  for (int row = box.top + 1; row <= bottom; ++row) PrintShadow(p, row, box.left - 1, 1);
+  PrintShadow(p, bottom + 1, box.left - 1, box.cols + 1);
+}
+
+void ShowAnswerMarker(Program& p, int row, int col) {
+  PrintAt(p, row, col - 1, role::kAnswerMark, std::string(1, kAnswerMarker));
+}
+
+}  // namespace tw
