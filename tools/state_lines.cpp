@@ -1,0 +1,121 @@
+// For each state, how many non-blank lines of a topic are its own or its
+// group's: lines the state reads that not every state reads.
+//   state_lines DATA_DIR F230 F253 ...
+// The program's own topic reader decides what a state reads. Each text line
+// of the topic is swapped for a tag naming its field, the tagged copy is read
+// once per state and once for a code no passage names, and the tags that
+// come out tell which lines were read. A line every reading contains is
+// common text; any other line read is state or group text (an @CODE:EN
+// passage counts for the states that reach it).
+#include <algorithm>
+#include <filesystem>
+#include <iomanip>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "platform/Basic.h"
+#include "platform/FieldReader.h"
+#include "platform/Files.h"
+#include "platform/Printer.h"
+#include "platform/Screen.h"
+#include "platform/headless/Headless.h"
+#include "topics/Topics.h"
+#include "ui/Program.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class NullPort : public tw::PrinterPort {
+ public:
+  bool Open(std::string&) override { return true; }
+  bool Write(std::string_view) override { return true; }
+  bool Close(std::string&) override { return true; }
+};
+
+bool IsBlank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+
+// The field indexes of the text lines the reader stores for one state code.
+std::set<std::size_t> LinesRead(tw::Program& p, const std::string& code) {
+  p.StateCode = code;
+  p.TextEnd = 0;
+  tw::ReadTextFile(p, "TAGGED.QDX");
+  std::set<std::size_t> read;
+  for (int i = 1; i <= p.TextEnd; ++i)
+    if (p.TextLines[i].rfind("#", 0) == 0) read.insert(std::stoul(p.TextLines[i].substr(1)));
+  return read;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::cerr << "usage: state_lines DATA_DIR TOPIC...   (e.g. state_lines data F230 F261)\n";
+    return 2;
+  }
+  const fs::path data = argv[1];
+  const fs::path home = fs::temp_directory_path() / ("tradewise-state-lines-" + std::to_string(getpid()));
+  fs::create_directories(home);
+
+  tw::Screen screen;
+  tw::HeadlessKeyboard keyboard;
+  tw::HeadlessClock clock("01-15-1990");
+  tw::HeadlessSpeaker speaker;
+  tw::HeadlessDisplay display;
+  tw::Files files(home, data);
+  tw::Printer printer(std::make_unique<NullPort>());
+  tw::Program p({screen, keyboard, clock, speaker, display, files, printer, {}});
+
+  std::vector<std::string> codes;
+  for (const std::string& f : tw::ReadAllFields("STATENAM.QDX", files.Read("STATENAM.QDX")))
+    if (f.size() >= 2) codes.push_back(f.substr(0, 2));
+
+  std::vector<std::string> topics(argv + 2, argv + argc);
+  std::vector<std::vector<std::size_t>> counts(topics.size());  // [topic][state]
+  for (std::size_t t = 0; t < topics.size(); ++t) {
+    std::string name = topics[t].find('.') == std::string::npos ? topics[t] + ".QDX" : topics[t];
+    std::vector<std::string> fields = tw::ReadAllFields(name, files.Read(name));
+    std::string tagged;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      const std::string& f = fields[i];
+      bool header = !f.empty() && f[0] == '@' && tw::LeadingValue(tw::Mid(f, 2, 3)) > 0;
+      bool keep = header || f.rfind("@CODE:", 0) == 0;
+      tagged += tw::RecordLine({tw::QuotedField(keep ? f : "#" + std::to_string(i))});
+    }
+    files.Write("TAGGED.QDX", tagged);
+
+    std::set<std::size_t> common = LinesRead(p, "");  // a code no passage names
+    std::vector<std::set<std::size_t>> perState;
+    for (const std::string& code : codes) {
+      perState.push_back(LinesRead(p, code));
+      std::set<std::size_t> both;
+      std::set_intersection(common.begin(), common.end(), perState.back().begin(), perState.back().end(),
+                            std::inserter(both, both.begin()));
+      common = both;
+    }
+    for (const auto& read : perState)
+      counts[t].push_back(static_cast<std::size_t>(std::count_if(read.begin(), read.end(), [&](std::size_t i) {
+        return !common.count(i) && !IsBlank(fields[i]);
+      })));
+  }
+  fs::remove_all(home);
+
+  auto label = [](const std::string& text) { std::cout << std::left << std::setw(4) << text << std::right; };
+  label("");
+  for (const std::string& t : topics) std::cout << std::setw(6) << t;
+  std::cout << "\n";
+  for (std::size_t s = 0; s < codes.size(); ++s) {
+    label(codes[s]);
+    for (const auto& c : counts) std::cout << std::setw(6) << c[s];
+    std::cout << "\n";
+  }
+  label("min");
+  for (const auto& c : counts) std::cout << std::setw(6) << (c.empty() ? 0 : *std::min_element(c.begin(), c.end()));
+  std::cout << "\n";
+}
