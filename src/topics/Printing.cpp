@@ -33,7 +33,7 @@ PageEnd PrintPage(Program& p, int& line) {
       p.svc.keyboard.Flush(8);
       printer.FormFeed();
       printer.Line();
-      PrintAt(p, 21, 12, 15, 4, " PRESS <Esc> TO STOP, ANY OTHER KEY TO PRINT NEXT PAGE ");
+      PrintAt(p, 21, 12, role::kAlert, " PRESS <Esc> TO STOP, ANY OTHER KEY TO PRINT NEXT PAGE ");
       std::string k = WaitKey(p);
       PaintWindow(p);
       return k == key::kEsc ? PageEnd::Stopped : PageEnd::More;
@@ -44,8 +44,8 @@ PageEnd PrintPage(Program& p, int& line) {
 }
 
 void ShowPrinterTrouble(Program& p, const std::string& error) {
-  PrintAt(p, 20, 8, 15, 4, Fit(" PRINTER NOT READY: " + error, 67));
-  PrintAt(p, 21, 8, 15, 4, Fit(" Nothing was lost. Press any key to return to the text.", 67));
+  PrintAt(p, 20, 8, role::kAlert, Fit(" PRINTER NOT READY: " + error, 67));
+  PrintAt(p, 21, 8, role::kAlert, Fit(" Nothing was lost. Press any key to return to the text.", 67));
   WaitKey(p);
   PaintWindow(p);
 }
@@ -67,7 +67,7 @@ std::string PrinterLine(const std::string& source) {
 
 void PrintText(Program& p) {
   DrawDoubleBox(p, 15, 24, 2, role::kAlertBox);
-  PrintAt(p, 16, 25, 15, 4, "PRESS <Enter> TO BEGIN PRINTING");
+  PrintAt(p, 16, 25, role::kAlert, "PRESS <Enter> TO BEGIN PRINTING");
   PrintAt(p, 17, 32, "<Esc> TO CANCEL");
   for (;;) {
     std::string k = WaitKey(p);
@@ -75,7 +75,7 @@ void PrintText(Program& p) {
     if (k == key::kEnter) break;
   }
   PaintWindow(p);
-  PrintAt(p, 21, 32, 15, 1, " ...PRINTING... ");
+  PrintAt(p, 21, 32, role::kProgress, " ...PRINTING... ");
   Printer& printer = p.svc.printer;
   if (!printer.Begin()) return ShowPrinterTrouble(p, printer.Error());
   int line = p.PrintFrom;
@@ -86,7 +86,7 @@ void PrintText(Program& p) {
   }
   if (!printer.End()) return ShowPrinterTrouble(p, printer.Error());
   if (end == PageEnd::Stopped) return;
-  PrintAt(p, 21, 27, 15, 0, " ...PRINTING COMPLETED... ");
+  PrintAt(p, 21, 27, role::kDone, " ...PRINTING COMPLETED... ");
   WaitKey(p);
 }
 

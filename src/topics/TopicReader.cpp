@@ -12,7 +12,6 @@ namespace tw {
 namespace {
 
 constexpr long kLoadReserve = 12000;
-constexpr int kWidth = 71;
 constexpr int kChapterBlockLines = 4;
 
 enum class Section { Common, StateIn, StateSkip, Stop };
@@ -43,12 +42,12 @@ std::string ReplaceMarkers(const Program& p, std::string line) {
   if (at != std::string::npos) {
     // What follows the marker in the visible part; a hidden tail after
     // column 71 is dropped rather than shifted into view.
-    std::string visible = line.substr(0, kWidth);
-    long keep = kWidth - static_cast<long>(at + 1) - 5;
+    std::string visible = line.substr(0, kTextWidth);
+    long keep = kTextWidth - static_cast<long>(at + 1) - 5;
     std::string rest = keep > 0 && static_cast<std::size_t>(keep) <= visible.size()
                            ? visible.substr(visible.size() - static_cast<std::size_t>(keep))
                            : std::string();
-    line = (line.substr(0, at) + p.StateName + rest + Repeat(' ', kWidth)).substr(0, kWidth);
+    line = (line.substr(0, at) + p.StateName + rest + Repeat(' ', kTextWidth)).substr(0, kTextWidth);
   }
   return line;
 }
@@ -65,10 +64,10 @@ void WriteChapterBlock(Program& p, const std::string& chapter) {
   std::string reference = Chr(16) + "See " + also + p.BookTitle + ", Chap. " + number + Repeat(' ', 40);
   if (also.size() + p.BookTitle.size() < 50) reference = Repeat(' ', 5) + reference;
   int slot = p.TextEnd;
-  p.TextLines[slot] = Repeat(205, kWidth);
-  p.TextLines[slot + 1] = reference.substr(0, kWidth);
-  p.TextLines[slot + 2] = Repeat(205, kWidth);
-  p.TextLines[slot + 3] = Repeat(' ', kWidth);
+  p.TextLines[slot] = Repeat(205, kTextWidth);
+  p.TextLines[slot + 1] = reference.substr(0, kTextWidth);
+  p.TextLines[slot + 2] = Repeat(205, kTextWidth);
+  p.TextLines[slot + 3] = Repeat(' ', kTextWidth);
   p.TextEnd = slot + 3;
 }
 
@@ -92,7 +91,7 @@ void ReadTextFile(Program& p, const std::string& fileName) {
     if (!field.empty() && field[0] == '@') {
       int count = static_cast<int>(LeadingValue(Mid(field, 2, 3)));
       if (count > 0) {
-        p.TextLines[slot] = Repeat(' ', kWidth);
+        p.TextLines[slot] = Repeat(' ', kTextWidth);
         if (slot + count > kTextLines) return;  // refused; the blank slot stays
         chapter = field.size() >= 2 ? field.substr(field.size() - 2) : field;
         continue;
@@ -104,7 +103,7 @@ void ReadTextFile(Program& p, const std::string& fileName) {
     }
     if (mode == Section::StateSkip) continue;
     std::string line = field;
-    if (line.size() < static_cast<std::size_t>(kWidth)) line.resize(kWidth, ' ');
+    if (line.size() < static_cast<std::size_t>(kTextWidth)) line.resize(kTextWidth, ' ');
     p.TextLines[slot] = TrimTrailingBlanks(ReplaceMarkers(p, line));
     ++p.TextEnd;
   }
@@ -120,8 +119,8 @@ void LoadTextFile(Program& p, const std::string& fileName) {
     p.PendingRefs.clear();
     return;
   }
-  PrintAt(p, 21, 25, 7, 0, " LOADING FILE ");
-  Color(p, 16, 3);
+  PrintAt(p, 21, 25, role::kPlain, " LOADING FILE ");
+  Color(p, role::kLoadingName);
   Print(p, "  " + Chr(16) + fileName + " " + Chr(17) + "   ");
   ReadTextFile(p, fileName);
 }
@@ -144,7 +143,7 @@ Next OpenTopic(Program& p, TopicEntry entry) {
   if (entry != TopicEntry::FromViewer) DrawTextWindow(p);
   p.PrintFrom = 10;
   p.PrintEnd = 0;
-  for (int i = 1; i <= 13; ++i) p.TextLines[i] = Repeat(' ', kWidth);
+  for (int i = 1; i <= 13; ++i) p.TextLines[i] = Repeat(' ', kTextWidth);
   p.TextEnd = 13;
   while (!p.PendingRefs.empty() && p.PendingRefs[0] == '\\') {
     std::string name = TopicFileName(p, Mid(p.PendingRefs, 2, 3));
@@ -166,12 +165,12 @@ Handover FinishText(Program& p) {
   bool document = code == "HIRE" || code == "PLAN" || code == "MARK" || code == "STAR" || code == "DATA";
   if (!document) {
     SetDataListPosition(p, 1);
-    for (int i = 1; i <= 9; ++i) p.TextLines[p.TextEnd + i] = Fit(Repeat(' ', 7) + ReadDataItem(p), kWidth);
+    for (int i = 1; i <= 9; ++i) p.TextLines[p.TextEnd + i] = Fit(Repeat(' ', 7) + ReadDataItem(p), kTextWidth);
     p.TextEnd += 9;
   }
-  p.TextLines[p.TextEnd + 1] = Repeat(' ', kWidth);
+  p.TextLines[p.TextEnd + 1] = Repeat(' ', kTextWidth);
   if (p.PrintEnd == 0) p.PrintEnd = p.TextEnd + 1;
-  for (int i = p.TextEnd + 2; i <= p.TextEnd + 13 && i <= 500; ++i) p.TextLines[i] = Repeat(219, kWidth);
+  for (int i = p.TextEnd + 2; i <= p.TextEnd + 13 && i <= 500; ++i) p.TextLines[i] = Repeat(219, kTextWidth);
   if (p.EditMode == "EDIT") return kCarryOn;
   return Next::StartViewer;
 }

@@ -9,7 +9,6 @@ namespace tw {
 
 namespace {
 
-constexpr int kWidth = 71;
 constexpr int kTopMarker = 55, kEndMarker = 49;  // DecodeScrollKey's top and end
 
 bool IsDocumentTopic(const Program& p) { return p.TopicCode == "DATA" || p.TopicCode == "STAR"; }
@@ -17,7 +16,7 @@ bool IsDocumentTopic(const Program& p) { return p.TopicCode == "DATA" || p.Topic
 // A checklist line with a detail topic has its reference list from column 72.
 bool HasDetail(const Program& p, int line) {
   if (line < 1 || line > kTextLines) return false;
-  return p.TextLines[line].find('\\') == static_cast<std::size_t>(kWidth);
+  return p.TextLines[line].find('\\') == static_cast<std::size_t>(kTextWidth);
 }
 
 void PaintCrossReference(Program& p, int k, int row, const std::string& line, int& furtherCount) {
@@ -26,24 +25,24 @@ void PaintCrossReference(Program& p, int k, int row, const std::string& line, in
   if (mark == std::string::npos || endMark == std::string::npos || endMark < mark) return;
   std::string name = line.substr(mark + 1, endMark - mark - 1);
   int column = static_cast<int>(mark) + 5;  // the mark's screen column
-  PrintAt(p, row, column, 0, 7, " ");
+  PrintAt(p, row, column, role::kWindow, " ");
   PrintAt(p, row, static_cast<int>(endMark) + 5, " ");
   if (p.XrefLine == 0) {
-    PrintAt(p, row, 8, 16, 7, Chr(16));
-    PrintAt(p, row, column + 1, 15, 4, name);
+    ShowAnswerMarker(p, row, 9);
+    PrintAt(p, row, column + 1, role::kCrossReference, name);
     p.XrefLine = k;
-    PrintAt(p, 25, 1, 11, 1, Repeat(' ', 79));
+    PrintAt(p, 25, 1, role::kStatusNote, Repeat(' ', 79));
     PrintAt(p, 25, 9, "Hit <Enter> for more information on ");
-    Color(p, 31, 4);
+    Color(p, role::kCrossReferenceMark);
     Print(p, " " + Chr(16));
-    Color(p, 15, 4);
+    Color(p, role::kCrossReference);
     Print(p, " " + name);
   } else {
     // Past eight further references the backgrounds wrap round.
-    PrintAt(p, row, column + 1, 14, furtherCount % 8, name);
+    PrintAt(p, row, column + 1, Attr{role::kFurtherReference.fg, furtherCount % 8}, name);
     ++furtherCount;
   }
-  Color(p, 0, 7);
+  Color(p, role::kWindow);
 }
 
 void PaintBox(Program& p, int row, const std::string& line) {
@@ -54,24 +53,19 @@ void PaintBox(Program& p, int row, const std::string& line) {
   std::size_t last = line.substr(0, 70).find_last_not_of(' ');
   if (last == std::string::npos || start >= last) return;
   bool border = line.find(static_cast<char>(196)) != std::string::npos;
-  PrintAt(p, row, static_cast<int>(start) + 5, 7, 1, line.substr(start, 1));
-  Color(p, border ? 7 : 15, 1);
+  PrintAt(p, row, static_cast<int>(start) + 5, role::kTextBoxBorder, line.substr(start, 1));
+  Color(p, border ? role::kTextBoxBorder : role::kTextBoxInside);
   Print(p, line.substr(start + 1, last - start - 1));
-  Color(p, 7, 1);
+  Color(p, role::kTextBoxBorder);
   Print(p, line.substr(last, 1));
-  Color(p, 0, 7);
+  Color(p, role::kWindow);
 }
 
 void PaintMoreBox(Program& p) {
-  PrintAt(p, 14, 5, 15, 4, "  MORE?  " + Chr(16));
-  Color(p, 15, 0);
-  PrintAt(p, 16, 5, Chr(218) + Repeat(196, 8) + Chr(191));
+  PrintAt(p, 14, 5, role::kMoreButton, "  MORE?  " + Chr(16));
+  DrawBox(p, Rect{16, 5, 4, 8}, BoxStyle::Single, role::kMoreBox);
   const char* const texts[] = {" Press  ", "<ENTER> ", "for more", "details "};
-  for (int i = 0; i < 4; ++i) {
-    PrintAt(p, 17 + i, 5, Chr(179) + Repeat(' ', 8) + Chr(179));
-    PrintAt(p, 17 + i, 6, texts[i]);
-  }
-  PrintAt(p, 21, 5, Chr(192) + Repeat(196, 8) + Chr(217));
+  for (int i = 0; i < 4; ++i) PrintAt(p, 17 + i, 6, texts[i]);
 }
 
 enum class Action { Repaint, Detail, CrossReference, ExitDialog };
@@ -125,19 +119,14 @@ bool RunExitDialog(Program& p) {
 }  // namespace
 
 void DrawTextWindow(Program& p) {
-  PrintAt(p, 8, 4, 0, 7, Chr(213) + Repeat(205, kWidth) + Chr(184));
-  PrintAt(p, 8, 29, 15, 0, "  TEXT VIEWING WINDOW  ");
-  for (int row = 9; row <= 21; ++row) {
-    PrintShadow(p, row, 3, 1);
-    PrintAt(p, row, 4, 0, 7, Chr(179) + Repeat(' ', kWidth) + Chr(179));
-  }
-  PrintShadow(p, 22, 3, 1);
-  PrintAt(p, 22, 4, 0, 7, Chr(212) + Repeat(205, kWidth) + Chr(190));
-  PrintShadow(p, 23, 3, 72);
+  const Rect window{8, 4, 13, kTextWidth};
+  DrawBox(p, window, BoxStyle::Window, role::kWindow);
+  PrintAt(p, 8, 29, role::kViewerTitle, "  TEXT VIEWING WINDOW  ");
+  DrawBoxShadow(p, window);
 }
 
 void PaintWindow(Program& p) {
-  Color(p, 0, 7);
+  Color(p, role::kWindow);
   p.XrefLine = 0;
   int furtherCount = 0;
   if (p.WindowTop < 1) {
@@ -154,20 +143,20 @@ void PaintWindow(Program& p) {
     int row = k + 9 - p.WindowTop;
     std::string line = k >= 1 && k <= kTextLines ? p.TextLines[k] : std::string();
     if (!line.empty() && line[0] == 16) line[0] = ' ';
-    line = Fit(line, kWidth);
+    line = Fit(line, kTextWidth);
     std::size_t dot = line.find('.');
     if (dot != std::string::npos && dot > 0 && line.find_first_not_of(' ') == dot)
       line[dot] = static_cast<char>(254);
-    PrintAt(p, row, 5, 0, 7, line);
+    PrintAt(p, row, 5, role::kWindow, line);
     if (!IsDocumentTopic(p)) PaintCrossReference(p, k, row, line, furtherCount);
     PaintBox(p, row, line);
   }
   if (IsDocumentTopic(p) && HasDetail(p, p.WindowBottom - 7)) PaintMoreBox(p);
-  Color(p, 0, 7);
+  Color(p, role::kWindow);
 }
 
 Next StartViewer(Program& p) {
-  Color(p, 0, 7);
+  Color(p, role::kWindow);
   p.WindowTop = 5;
   p.WindowBottom = 17;
   p.ScrollEnd = p.TextEnd + 1;
@@ -186,17 +175,17 @@ Next StartViewer(Program& p) {
     p.ReturnLine = p.PendingReturn;
     p.PendingReturn = 0;
   }
-  p.TextLines[6] = p.TextLines[10] = Repeat(196, kWidth);
+  p.TextLines[6] = p.TextLines[10] = Repeat(196, kTextWidth);
   p.TextLines[7] = "           PRESS UP/DN CURSOR KEYS OR SPACE BAR TO SCAN TEXT           ";
   p.TextLines[9] = "       USE PG-UP/PG-DN KEYS TO TURN PAGES, <Esc> TO EXIT TO MENU       ";
   for (;;) {
     PaintWindow(p);
-    if (p.XrefLine == 0) PrintAt(p, 25, 9, 7, 1, Repeat(' ', 70));
+    if (p.XrefLine == 0) PrintAt(p, 25, 9, role::kStatus, Repeat(' ', 70));
     p.svc.keyboard.Flush(15);
     switch (ReadViewerKey(p)) {
       case Action::Repaint: break;
       case Action::Detail: {
-        std::string references = Mid(p.TextLines[p.WindowBottom - 7], kWidth + 1);
+        std::string references = Mid(p.TextLines[p.WindowBottom - 7], kTextWidth + 1);
         p.PendingReturn = p.WindowBottom - 7;
         ResetTextLines(p);
         p.WindowBottom = 1;

@@ -75,6 +75,8 @@ inline constexpr Attr kTexturedFill{11, 0};
 // The text viewing window's own marks.
 inline constexpr Attr kCrossReference{15, 4};
 inline constexpr Attr kCrossReferenceMark{kBlink + 15, 4};
+// Further references on the page: yellow, each on the next background.
+inline constexpr Attr kFurtherReference{14, 0};
 inline constexpr Attr kTextBoxBorder{7, 1};
 inline constexpr Attr kTextBoxInside{15, 1};
 inline constexpr Attr kMoreButton{15, 4};
