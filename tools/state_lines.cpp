@@ -55,8 +55,15 @@ std::set<std::size_t> LinesRead(tw::Program& p, const std::string& code) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --min N: fail when any state gets fewer than N lines of its own.
+  std::size_t minimum = 0;
+  if (argc >= 3 && std::string(argv[1]) == "--min") {
+    minimum = std::stoul(argv[2]);
+    argc -= 2;
+    argv += 2;
+  }
   if (argc < 3) {
-    std::cerr << "usage: state_lines DATA_DIR TOPIC...   (e.g. state_lines data F230 F261)\n";
+    std::cerr << "usage: state_lines [--min N] DATA_DIR TOPIC...   (e.g. state_lines data F230 F261)\n";
     return 2;
   }
   const fs::path data = argv[1];
@@ -116,6 +123,13 @@ int main(int argc, char** argv) {
     std::cout << "\n";
   }
   label("min");
-  for (const auto& c : counts) std::cout << std::setw(6) << (c.empty() ? 0 : *std::min_element(c.begin(), c.end()));
+  bool tooFew = false;
+  for (const auto& c : counts) {
+    std::size_t least = c.empty() ? 0 : *std::min_element(c.begin(), c.end());
+    tooFew = tooFew || least < minimum;
+    std::cout << std::setw(6) << least;
+  }
   std::cout << "\n";
+  if (tooFew) std::cerr << "state_lines: a state gets fewer than " << minimum << " lines of its own\n";
+  return tooFew ? 1 : 0;
 }
