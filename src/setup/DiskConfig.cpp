@@ -25,7 +25,7 @@ void ShowConfiguration(Program& p) {
   std::string description = "ALL PROGRAM FILES ON DRIVE " + d.substr(0, 1) + ":";
   if (d.size() >= 2 && d[0] != d[1])
     description = " FILES ON TWO DRIVES, " + d.substr(0, 1) + " AND " + d.substr(1, 1);
-  Color(p, 0, 7);
+  Color(p, role::kWindow);
   PrintAt(p, 10, 49, "`TRADEWISE'");
   PrintAt(p, 11, 51, "Program Files Setup:");
   PrintAt(p, 13, 46, description);
@@ -47,8 +47,8 @@ void AskTwoDrives(Program& p) {
     PrintAt(p, 10, 47, "Files from DISKETTE #" + NumberForm(d));
     PrintAt(p, 11, 47, "are in which disk drive?");
     PrintAt(p, 13, 47, "SELECT DRIVE (A,B,C,D etc.)");
-    PrintAt(p, 14 + d, 46, 16, 7, Chr(16));
-    Color(p, 0, 7);
+    ShowAnswerMarker(p, 14 + d, 47);
+    Color(p, role::kWindow);
     char letter = ReadDriveLetter(p);
     p.DriveLetters.push_back(letter);
     PrintAt(p, 14 + d, 46, "DISKETTE #" + std::to_string(d) + " FILES IN DRIVE " + letter + ":");
@@ -98,8 +98,8 @@ void SaveDiskConfig(Program& p) {
 
 void DrawConfigHeading(Program& p) {
   DrawDialogWindow(p);
-  PrintAt(p, 8, 49, 15, 1, "  CONFIGURATION INFO:  ");
-  Color(p, 0, 7);
+  PrintAt(p, 8, 49, role::kWindowTitle, "  CONFIGURATION INFO:  ");
+  Color(p, role::kWindow);
 }
 
 char ReadDriveLetter(Program& p) {
@@ -113,7 +113,7 @@ char ReadDriveLetter(Program& p) {
 }
 
 void ConfirmDiskConfig(Program& p) {
-  Color(p, 0, 3);
+  Color(p, role::kCyanFill);
   p.screen().Cls();
   for (;;) {
     DrawConfigHeading(p);
@@ -143,7 +143,7 @@ void ConfirmDiskConfig(Program& p) {
 }
 
 void ShowConfigSaving(Program& p) {
-  PrintAt(p, 18, 47, 15, 1, Chr(16) + " SAVING TO FILE " + p.ProgramDrive + kConfigFile);
+  PrintAt(p, 18, 47, role::kProgress, Chr(16) + " SAVING TO FILE " + p.ProgramDrive + kConfigFile);
   p.ConfigChanged = 0;
 }
 

@@ -25,7 +25,7 @@ void LoadStateList(Program& p) {
 }
 
 void ShowStateList(Program& p) {
-  Color(p, 15, 1);
+  Color(p, role::kStateList);
   p.screen().Cls();
   for (int n = 1; n <= kStates; ++n) {
     int row = (n - 1) % 17 + 1;

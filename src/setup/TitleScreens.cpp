@@ -22,21 +22,21 @@ std::string KeyLine() {
 void ShowTitleScreen(Program& p) {
   p.TextEnd = 0;
   ReadTextFile(p, "KVOTITLE.QDX");
-  Color(p, 15, 0);
+  Color(p, role::kTitleScreen);
   p.screen().Cls();
   bool end = EndMode(p);
   for (int i = 1; i <= 24; ++i) {
     // The picture is drawn for 78 columns; the reader trims trailing blanks.
     std::string line = Fit(p.TextLines[i], 78);
-    PrintAt(p, i, 1, 7, 1, line);
-    if (i == 2 || i == 23) PrintAt(p, i, 2, 15, 1, Mid(line, 2, 77));
+    PrintAt(p, i, 1, role::kTitlePage, line);
+    if (i == 2 || i == 23) PrintAt(p, i, 2, role::kTitleRule, Mid(line, 2, 77));
     if (i >= 4 && i <= 16) {
-      PrintAt(p, i, 3, end ? 14 : 15, 0, Mid(line, 3, 41));
-      if (i == 15) PrintAt(p, i, 4, end ? 15 : 14, 4, Mid(line, 4, 39));
+      PrintAt(p, i, 3, end ? role::kEndPicture : role::kTitlePicture, Mid(line, 3, 41));
+      if (i == 15) PrintAt(p, i, 4, end ? role::kEndBand : role::kTitleBand, Mid(line, 4, 39));
     }
   }
-  if (end) PrintAt(p, 25, 21, 14, 0, KeyLine());
-  Color(p, 7, 1);
+  if (end) PrintAt(p, 25, 21, role::kHint, KeyLine());
+  Color(p, role::kTitlePage);
   if (p.EditionOld != 0 && !end) ShowAgeWarning(p);
 }
 
@@ -50,7 +50,7 @@ void ShowAgeWarning(Program& p) {
   p.TextLines[20] = "MAY NOW BE SERIOUSLY OUT OF DATE.  To obtain the " + date.substr(6, 4) +
                     " edition of this prog-";
   p.TextLines[21] = ("ram, write " + std::string(kPublisherAddress) + " or call").substr(0, 75);
-  Color(p, 14, 1);
+  Color(p, role::kTitleHeading);
   PrintNoticeLines(p);
 }
 
@@ -59,12 +59,12 @@ void PrintNoticeLines(Program& p) {
 }
 
 Next ShowExitScreen(Program& p) {
-  Color(p, 7, 1);
+  Color(p, role::kTitlePage);
   ShowTitleScreen(p);
   WriteUpdateNotice(p);
-  Color(p, 7, 1);
+  Color(p, role::kTitlePage);
   PrintNoticeLines(p);
-  PrintAt(p, 20, 43, 14, 1, "QUILLSTART IN");
+  PrintAt(p, 20, 43, role::kTitleHeading, "QUILLSTART IN");
   PrintAt(p, 21, 3, p.StateName);
   // A hand-off file already gone is no failure: the exit goes on.
   p.svc.files.Delete(p.ProgramDrive + "TMP.QDX");

@@ -74,7 +74,7 @@ Next RunDialogCommand(Program& p) {
 Next CycleTexture(Program& p) {
   const std::string& t = p.ScreenTexture;
   p.ScreenTexture = t == "Y" ? "N" : t == "N" ? "NC" : t == "NC" ? "NS" : "Y";
-  PrintAt(p, 22, 30, 14, 4, "...SAVING ON DISK...");
+  PrintAt(p, 22, 30, role::kSavingNotice, "...SAVING ON DISK...");
   ApplyTexture(p);
   SaveDiskConfig(p);
   p.SelectedItem = 6;
@@ -89,7 +89,7 @@ Next DispatchCommand(Program& p) {
   p.RecoveredOnce = false;
   Tone(p, 200, 1);
   Tone(p, 425, 1);
-  PrintAt(p, 25, 1, 7, 1, Repeat(' ', 79));
+  PrintAt(p, 25, 1, role::kStatus, Repeat(' ', 79));
   p.WindowBottom = 1;
   p.ScrollEnd = 10;
   p.ItemNumber = p.MenuOffset + p.SelectedItem;

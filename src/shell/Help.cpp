@@ -40,7 +40,7 @@ std::string ShowDialogPage(Program& p) {
   p.WindowTop = 1;
   p.WindowBottom = p.ScrollEnd;
   for (int i = p.WindowTop; i <= p.WindowBottom; ++i)
-    PrintAt(p, i + 8, 46, 0, 7, p.TextLines[i].substr(0, 29));
+    PrintAt(p, i + 8, 46, role::kWindow, p.TextLines[i].substr(0, 29));
   if (p.HelpMode == "Y") PrintAt(p, 18, 46, "    <CONTINUE WHEN READY>    ");
   std::string k = WaitKey(p);
   if (key::IsExtended(k)) k = std::string(1, '\0');  // only its first character is read
@@ -56,11 +56,11 @@ std::string ShowDialogPage(Program& p) {
 
 std::string ShowHelp(Program& p) {
   if (p.MenuWaiting != "Y") return "";
-  PrintAt(p, 25, 1, 7, 1, Repeat(' ', 10));
+  PrintAt(p, 25, 1, role::kStatus, Repeat(' ', 10));
   p.HelpMode = "Y";
   DrawDialogWindow(p);
-  PrintAt(p, 18, 49, 16, 7, Chr(16));
-  Color(p, 0, 7);
+  ShowAnswerMarker(p, 18, 50);
+  Color(p, role::kWindow);
   Print(p, " ...Seeking help...");
   p.ItemNumber = p.MenuOffset + p.SelectedItem;
   LoadHelpEntry(p);
@@ -69,8 +69,8 @@ std::string ShowHelp(Program& p) {
   p.PendingKey = k;
   p.HelpMode.clear();
   EraseDialogWindow(p);
-  PrintAt(p, 25, 1, 11, 4, "  F1");
-  Color(p, 14, 4);
+  PrintAt(p, 25, 1, role::kStatusKey, "  F1");
+  Color(p, role::kStatusKeyName);
   Print(p, "-HELP ");
   return k;
 }

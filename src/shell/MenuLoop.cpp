@@ -50,26 +50,19 @@ void DrawMenuBar(Program& p) {
   bool mono = MonochromeMode(p);
   for (int i = 1; i <= 5; ++i) {
     bool current = i == p.CurrentMenu;
-    int fg = mono ? (current ? 15 : 0) : (current ? 0 : 7);
-    int bg = mono ? (current ? 0 : 7) : (current ? 7 : 1);
-    PrintAt(p, 4, LayoutOf(i).barColumn, fg, bg, " " + p.MenuTitles[i] + " ");
+    Attr attr = mono ? (current ? role::kMonoMenuBarCurrent : role::kMonoMenuBar)
+                     : (current ? role::kMenuBarCurrent : role::kMenuBar);
+    PrintAt(p, 4, LayoutOf(i).barColumn, attr, " " + p.MenuTitles[i] + " ");
   }
 }
 
 void DrawMenuFrame(Program& p) {
-  int n = p.ItemCount;
-  PrintAt(p, 8, 5, 14, 0, Chr(201) + Repeat(205, 32) + Chr(187));
+  const Rect frame{8, 5, p.ItemCount, 32};
+  DrawBox(p, frame, BoxStyle::Double, role::kMenuFrame);
   const std::string& title = p.MenuTitles[p.CurrentMenu];
   int column = static_cast<int>(RoundHalfEven(19 - title.size() / 2.0));
-  PrintAt(p, 8, column, 15, 4, " " + title + " MENU ");
-  for (int row = 9; row <= 8 + n; ++row) {
-    PrintShadow(p, row, 4, 1);
-    PrintAt(p, row, 5, 14, 0, Chr(186) + " ");
-    PrintAt(p, row, 38, 14, 0, Chr(186));
-  }
-  PrintShadow(p, 9 + n, 4, 1);
-  PrintAt(p, 9 + n, 5, 14, 0, Chr(200) + Repeat(205, 32) + Chr(188));
-  PrintShadow(p, 10 + n, 4, 33);
+  PrintAt(p, 8, column, role::kMenuTitle, " " + title + " MENU ");
+  DrawBoxShadow(p, frame);
 }
 
 void DrawMenuItems(Program& p) {
@@ -81,10 +74,10 @@ void DrawMenuItems(Program& p) {
   for (int k = 1; k <= p.ItemCount; ++k) {
     const std::string& t = p.MenuItems[p.MenuOffset + k];
     int row = 8 + k;
-    PrintAt(p, row, 6, 15, 0, " " + t.substr(0, 1));
-    PrintAt(p, row, 8, 7, 0, Mid(t, 2, 4));
-    PrintAt(p, row, 12, 6, 0, t.size() >= 26 ? t.substr(t.size() - 26) : t);
-    if (k == p.SelectedItem) PrintAt(p, row, 6, 0, 7, " " + t);
+    PrintAt(p, row, 6, role::kItemLetter, " " + t.substr(0, 1));
+    PrintAt(p, row, 8, role::kItemCode, Mid(t, 2, 4));
+    PrintAt(p, row, 12, role::kItemText, t.size() >= 26 ? t.substr(t.size() - 26) : t);
+    if (k == p.SelectedItem) PrintAt(p, row, 6, role::kBar, " " + t);
   }
 }
 

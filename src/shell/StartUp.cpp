@@ -15,7 +15,7 @@ const char* const kBannerCredit = "(c) Quillmere Press";
 
 // The wrong-clock screen; true when the user chooses to go on.
 bool ShowClockWarning(Program& p) {
-  Color(p, 7, 0);
+  Color(p, role::kPlain);
   p.screen().Cls();
   PrintAt(p, 10, 10, "YOUR CLOCK/CALENDAR MAY BE WRONG--IT SHOWS A");
   PrintAt(p, 12, 10, "CURRENT DATE OF:  " + Today(p));

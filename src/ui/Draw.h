@@ -39,6 +39,8 @@ inline constexpr Attr kHint{14, 0};
 // notes.
 inline constexpr Attr kEditBox{15, 1};
 inline constexpr Attr kNoteBox{15, 0};
+// "...SAVING ON DISK..." under the menus.
+inline constexpr Attr kSavingNotice{14, 4};
 // Plain light grey on black: the loading notice, a cleared screen.
 inline constexpr Attr kPlain{7, 0};
 // The file name of the loading notice, blinking on cyan.
@@ -82,10 +84,16 @@ inline constexpr Attr kTextBoxInside{15, 1};
 inline constexpr Attr kMoreButton{15, 4};
 inline constexpr Attr kMoreBox{15, 0};
 
-// The title and exit screens.
+// The title and exit screens, and the state list.
+inline constexpr Attr kTitleScreen{15, 0};
 inline constexpr Attr kTitlePage{7, 1};
 inline constexpr Attr kTitleRule{15, 1};
+inline constexpr Attr kTitlePicture{15, 0};
+inline constexpr Attr kTitleBand{14, 4};
+inline constexpr Attr kEndPicture{14, 0};
+inline constexpr Attr kEndBand{15, 4};
 inline constexpr Attr kTitleHeading{14, 1};
+inline constexpr Attr kStateList{15, 1};
 
 }  // namespace role
 
