@@ -91,84 +91,102 @@ void SelectByLetter(Program& p, char letter) {
   }
 }
 
+namespace {
+
+// The menu loop's stages: draw the bar and frame, draw the items, wait for
+// a key, handle it.
+enum class MenuStage { Draw, Items, Wait, Handle, Dispatch };
+
+void DrawCurrentMenu(Program& p) {
+  p.PendingKey.clear();
+  p.LastKey.clear();
+  p.EditMode.clear();
+  if (p.MenuStep != 0) {
+    p.CurrentMenu += p.MenuStep;
+    if (p.CurrentMenu <= 0) p.CurrentMenu = 5;
+    if (p.CurrentMenu > 5) p.CurrentMenu = 1;
+  }
+  DrawMenuBar(p);
+  p.ItemCount = LayoutOf(p.CurrentMenu).items;
+  p.MenuOffset = LayoutOf(p.CurrentMenu).offset;
+  if (p.MenuStep != 0) {
+    ClearMenuPane(p);
+    DrawMenuFrame(p);
+  }
+}
+
+// Draws the items; the key that closed the help window is handled at once.
+MenuStage ShowItems(Program& p, std::string& k) {
+  p.MenuStep = 0;
+  DrawMenuItems(p);
+  if (p.PendingKey.empty()) return MenuStage::Wait;
+  k = p.PendingKey;
+  p.PendingKey.clear();
+  return MenuStage::Handle;
+}
+
+std::string WaitMenuKey(Program& p) {
+  p.MenuWaiting = "Y";
+  DrawStatusLine(p);
+  std::string k = p.svc.keyboard.Wait();
+  // The help window's closing key is handled untranslated.
+  return key::Scan(k) == key::kF1 ? ShowHelp(p) : TranslateKey(k);
+}
+
+// Tab and Backspace (or the pad's 6 and 4) switch menus; true when one did.
+bool SwitchMenu(Program& p, const std::string& k) {
+  bool next = k == std::string(1, kTab) || k == "6";
+  bool previous = k == std::string(1, kBackspace) || k == "4";
+  if (!next && !previous) return false;
+  p.MenuStep = next ? 1 : -1;
+  p.SelectedItem = 0;
+  p.PendingMove = 1;
+  return true;
+}
+
+MenuStage HandleMenuKey(Program& p, std::string k) {
+  p.MenuWaiting.clear();
+  if (k == " " || k == "+" || k == "2") {
+    p.PendingMove = 1;
+    return MenuStage::Draw;
+  }
+  if (k == "-" || k == "8") {
+    p.PendingMove = -1;
+    return MenuStage::Draw;
+  }
+  if (SwitchMenu(p, k)) return MenuStage::Draw;
+  unsigned char first = k.empty() ? 0 : static_cast<unsigned char>(k[0]);
+  if (first > 90) k[0] = static_cast<char>(first - 32);
+  if (k.size() == 1 && k[0] >= 'A' && k[0] <= 'Z') {
+    SelectByLetter(p, k[0]);
+    return MenuStage::Items;
+  }
+  if (k == std::string(1, kEnterKey)) {
+    p.TopicCode = p.MenuItems[p.MenuOffset + p.SelectedItem].substr(0, 4);
+    return MenuStage::Dispatch;
+  }
+  return MenuStage::Wait;  // every other key is ignored
+}
+
+}  // namespace
+
 Next ShowMenu(Program& p) {
-  // The loop's steps: 1 draws the bar and frame, 6 the items, 9 waits for
-  // a key, 11 handles it.
-  enum { kDraw, kItems, kWait, kHandle } step = kDraw;
+  MenuStage stage = MenuStage::Draw;
   std::string k;
   for (;;) {
-    switch (step) {
-      case kDraw:
+    switch (stage) {
+      case MenuStage::Draw:
         k.clear();
-        p.PendingKey.clear();
-        p.LastKey.clear();
-        p.EditMode.clear();
-        if (p.MenuStep != 0) {
-          p.CurrentMenu += p.MenuStep;
-          if (p.CurrentMenu <= 0) p.CurrentMenu = 5;
-          if (p.CurrentMenu > 5) p.CurrentMenu = 1;
-        }
-        DrawMenuBar(p);
-        p.ItemCount = LayoutOf(p.CurrentMenu).items;
-        p.MenuOffset = LayoutOf(p.CurrentMenu).offset;
-        if (p.MenuStep != 0) {
-          ClearMenuPane(p);
-          DrawMenuFrame(p);
-        }
-        step = kItems;
+        DrawCurrentMenu(p);
+        stage = MenuStage::Items;
         break;
-      case kItems:
-        p.MenuStep = 0;
-        DrawMenuItems(p);
-        if (!p.PendingKey.empty()) {
-          k = p.PendingKey;
-          p.PendingKey.clear();
-          step = kHandle;
-        } else {
-          step = kWait;
-        }
+      case MenuStage::Items: stage = ShowItems(p, k); break;
+      case MenuStage::Wait:
+        k = WaitMenuKey(p);
+        stage = MenuStage::Handle;
         break;
-      case kWait:
-        p.MenuWaiting = "Y";
-        DrawStatusLine(p);
-        k = p.svc.keyboard.Wait();
-        // The help window's closing key is handled untranslated.
-        k = key::Scan(k) == key::kF1 ? ShowHelp(p) : TranslateKey(k);
-        step = kHandle;
-        break;
-      case kHandle: {
-        p.MenuWaiting.clear();
-        step = kDraw;
-        if (k == " " || k == "+" || k == "2") {
-          p.PendingMove = 1;
-          break;
-        }
-        if (k == "-" || k == "8") {
-          p.PendingMove = -1;
-          break;
-        }
-        bool next = k == std::string(1, kTab) || k == "6";
-        bool previous = k == std::string(1, kBackspace) || k == "4";
-        if (next || previous) {
-          p.MenuStep = next ? 1 : -1;
-          p.SelectedItem = 0;
-          p.PendingMove = 1;
-          break;
-        }
-        unsigned char first = k.empty() ? 0 : static_cast<unsigned char>(k[0]);
-        if (first > 90) k[0] = static_cast<char>(first - 32);
-        if (k.size() == 1 && k[0] >= 'A' && k[0] <= 'Z') {
-          SelectByLetter(p, k[0]);
-          step = kItems;
-          break;
-        }
-        if (k == std::string(1, kEnterKey)) {
-          p.TopicCode = p.MenuItems[p.MenuOffset + p.SelectedItem].substr(0, 4);
-          return Next::DispatchCommand;
-        }
-        step = kWait;  // every other key is ignored
-        break;
-      }
+      case MenuStage::Handle: stage = HandleMenuKey(p, k); break;
+      case MenuStage::Dispatch: return Next::DispatchCommand;
     }
   }
 }
