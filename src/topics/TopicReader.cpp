@@ -76,6 +76,19 @@ bool IsThreeDigits(const std::string& s) {
          std::isdigit(static_cast<unsigned char>(s[1])) && std::isdigit(static_cast<unsigned char>(s[2]));
 }
 
+// The line count of a header line ("@085 CH07"), or 0 for any other field.
+int HeaderCount(const std::string& field) {
+  if (field.empty() || field[0] != '@') return 0;
+  return static_cast<int>(LeadingValue(Mid(field, 2, 3)));
+}
+
+// A text line into the next slot, padded, its markers filled in.
+void StoreTextLine(Program& p, std::string line) {
+  if (line.size() < static_cast<std::size_t>(kTextWidth)) line.resize(kTextWidth, ' ');
+  p.TextLines[p.TextEnd] = TrimTrailingBlanks(ReplaceMarkers(p, line));
+  ++p.TextEnd;
+}
+
 }  // namespace
 
 void ReadTextFile(Program& p, const std::string& fileName) {
@@ -87,25 +100,15 @@ void ReadTextFile(Program& p, const std::string& fileName) {
   while (!in.AtEnd() && mode != Section::Stop) {
     if (p.TextEnd > kLastTextLine) break;  // the array is full: stop cleanly
     std::string field = in.Next();
-    int slot = p.TextEnd;
-    if (!field.empty() && field[0] == '@') {
-      int count = static_cast<int>(LeadingValue(Mid(field, 2, 3)));
-      if (count > 0) {
-        p.TextLines[slot] = Repeat(' ', kTextWidth);
-        if (slot + count > kTextLines) return;  // refused; the blank slot stays
-        chapter = field.size() >= 2 ? field.substr(field.size() - 2) : field;
-        continue;
-      }
-    }
-    if (field.rfind("@CODE:", 0) == 0) {
+    if (int count = HeaderCount(field); count > 0) {
+      p.TextLines[p.TextEnd] = Repeat(' ', kTextWidth);
+      if (p.TextEnd + count > kTextLines) return;  // refused; the blank slot stays
+      chapter = field.size() >= 2 ? field.substr(field.size() - 2) : field;
+    } else if (field.rfind("@CODE:", 0) == 0) {
       ApplySectionLine(field, p.StateCode, matched, mode);
-      continue;
+    } else if (mode != Section::StateSkip) {
+      StoreTextLine(p, field);
     }
-    if (mode == Section::StateSkip) continue;
-    std::string line = field;
-    if (line.size() < static_cast<std::size_t>(kTextWidth)) line.resize(kTextWidth, ' ');
-    p.TextLines[slot] = TrimTrailingBlanks(ReplaceMarkers(p, line));
-    ++p.TextEnd;
   }
   if (p.EditionOld == 0 || chapter.empty() || p.TextEnd + kChapterBlockLines - 1 > kLastTextLine) {
     --p.TextEnd;

@@ -70,33 +70,41 @@ void PaintMoreBox(Program& p) {
 
 enum class Action { Repaint, Detail, CrossReference, ExitDialog };
 
+// Enter opens the checklist detail or the cross-reference in view.
+Action EnterAction(const Program& p) {
+  if (p.XrefLine == 0 && HasDetail(p, p.WindowBottom - 7))
+    return IsDocumentTopic(p) ? Action::Detail : Action::Repaint;
+  if (p.XrefLine > 0) return Action::CrossReference;
+  return Action::Repaint;
+}
+
+// Moves the window by the scroll step: a line, a page, the top or the end.
+void ScrollWindow(Program& p) {
+  if (p.ScrollStep == kTopMarker) {
+    p.WindowTop = 13;
+    p.WindowBottom = 25;
+  } else if (p.ScrollStep == kEndMarker) {
+    p.WindowBottom = p.ScrollEnd;
+    p.WindowTop = p.ScrollEnd - 12;
+  } else {
+    p.WindowTop += p.ScrollStep;
+    p.WindowBottom += p.ScrollStep;
+  }
+}
+
 // Waits for a key that moves the window or does something.
 Action ReadViewerKey(Program& p) {
   for (;;) {
     std::string k = WaitKey(p);
     p.LastKey = k;
-    if (k == key::kEnter) {
-      if (p.XrefLine == 0 && HasDetail(p, p.WindowBottom - 7))
-        return IsDocumentTopic(p) ? Action::Detail : Action::Repaint;
-      if (p.XrefLine > 0) return Action::CrossReference;
-      return Action::Repaint;
-    }
+    if (k == key::kEnter) return EnterAction(p);
     if (k == key::kEsc) return Action::ExitDialog;
     p.ScrollStep = 0;
     DecodeScrollKey(p);
     if (k == " " || k == "+") p.ScrollStep = 1;
     if (k == "-") p.ScrollStep = -1;
     if (p.ScrollStep == 0) continue;
-    if (p.ScrollStep == kTopMarker) {
-      p.WindowTop = 13;
-      p.WindowBottom = 25;
-    } else if (p.ScrollStep == kEndMarker) {
-      p.WindowBottom = p.ScrollEnd;
-      p.WindowTop = p.ScrollEnd - 12;
-    } else {
-      p.WindowTop += p.ScrollStep;
-      p.WindowBottom += p.ScrollStep;
-    }
+    ScrollWindow(p);
     return Action::Repaint;
   }
 }
