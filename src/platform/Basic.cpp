@@ -8,35 +8,42 @@
 
 namespace tw {
 
+namespace {
+
+// Appends the digits from text[i] on to `out`; true when there was one.
+bool TakeDigits(std::string_view text, std::size_t& i, std::string& out) {
+  std::size_t start = i;
+  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) out.push_back(text[i++]);
+  return i > start;
+}
+
+void TakeSign(std::string_view text, std::size_t& i, std::string& out) {
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) out.push_back(text[i++]);
+}
+
+// An exponent ("E5", "D-3") at text[i], in C's form, or "" when none.
+std::string TakeExponent(std::string_view text, std::size_t i) {
+  if (i >= text.size() || std::strchr("EeDd", text[i]) == nullptr) return "";
+  std::string exponent = "e";
+  ++i;
+  TakeSign(text, i, exponent);
+  return TakeDigits(text, i, exponent) ? exponent : "";
+}
+
+}  // namespace
+
 double LeadingValue(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   std::string number;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) number.push_back(text[i++]);
-  bool digits = false;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-    number.push_back(text[i++]);
-    digits = true;
-  }
+  TakeSign(text, i, number);
+  bool digits = TakeDigits(text, i, number);
   if (i < text.size() && text[i] == '.') {
     number.push_back(text[i++]);
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-      number.push_back(text[i++]);
-      digits = true;
-    }
+    digits = TakeDigits(text, i, number) || digits;
   }
   if (!digits) return 0;
-  if (i < text.size() && std::strchr("EeDd", text[i]) != nullptr) {
-    std::size_t j = i + 1;
-    std::string exponent = "e";
-    if (j < text.size() && (text[j] == '-' || text[j] == '+')) exponent.push_back(text[j++]);
-    bool expDigits = false;
-    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) {
-      exponent.push_back(text[j++]);
-      expDigits = true;
-    }
-    if (expDigits) number += exponent;
-  }
+  number += TakeExponent(text, i);
   double value = std::strtod(number.c_str(), nullptr);
   return std::isfinite(value) ? value : (value < 0 ? -HUGE_VAL : HUGE_VAL);
 }

@@ -35,7 +35,6 @@ void FieldReader::SkipLineEnd() {
 
 std::string FieldReader::Next() {
   if (AtEnd()) throw FileError(name_, "input past end of file");
-  std::string field;
   bool quoted = continuesQuote_;
   continuesQuote_ = false;
   if (!quoted) {
@@ -43,29 +42,39 @@ std::string FieldReader::Next() {
     quoted = pos_ < end_ && bytes_[pos_] == '"';
     if (quoted) ++pos_;
   }
-  if (quoted) {
-    // A quoted field runs to its closing quote; an unclosed one ends with
-    // its line, so one stray quote cannot swallow the rest of the file.
-    while (pos_ < end_ && bytes_[pos_] != '"' && !IsLineEnd(pos_) && field.size() < kMaxField)
-      field.push_back(bytes_[pos_++]);
-    if (field.size() >= kMaxField && pos_ < end_ && bytes_[pos_] != '"' && !IsLineEnd(pos_)) {
-      continuesQuote_ = true;  // the rest of the quoted text is the next field
-      return field;
-    }
-    if (pos_ < end_ && bytes_[pos_] == '"') ++pos_;
-    // Whatever stands between the closing quote and the delimiter is dropped.
-    while (pos_ < end_ && bytes_[pos_] != ',' && !IsLineEnd(pos_)) ++pos_;
-    if (pos_ < end_ && bytes_[pos_] == ',') ++pos_;
-    else SkipLineEnd();
+  return quoted ? ReadQuoted() : ReadPlain();
+}
+
+std::string FieldReader::ReadQuoted() {
+  // A quoted field runs to its closing quote; an unclosed one ends with its
+  // line, so one stray quote cannot swallow the rest of the file.
+  std::string field;
+  while (pos_ < end_ && bytes_[pos_] != '"' && !IsLineEnd(pos_) && field.size() < kMaxField)
+    field.push_back(bytes_[pos_++]);
+  if (field.size() >= kMaxField && pos_ < end_ && bytes_[pos_] != '"' && !IsLineEnd(pos_)) {
+    continuesQuote_ = true;  // the rest of the quoted text is the next field
     return field;
   }
+  if (pos_ < end_ && bytes_[pos_] == '"') ++pos_;
+  // Whatever stands between the closing quote and the delimiter is dropped.
+  while (pos_ < end_ && bytes_[pos_] != ',' && !IsLineEnd(pos_)) ++pos_;
+  SkipDelimiter();
+  return field;
+}
+
+std::string FieldReader::ReadPlain() {
+  std::string field;
   while (pos_ < end_ && bytes_[pos_] != ',' && !IsLineEnd(pos_)) {
     if (field.size() >= kMaxField) return field;  // the rest is the next field
     field.push_back(bytes_[pos_++]);
   }
+  SkipDelimiter();
+  return field;
+}
+
+void FieldReader::SkipDelimiter() {
   if (pos_ < end_ && bytes_[pos_] == ',') ++pos_;
   else SkipLineEnd();
-  return field;
 }
 
 double FieldReader::NextNumber() { return LeadingValue(Next()); }

@@ -20,6 +20,10 @@ class FieldReader {
   const std::string& Name() const { return name_; }
 
  private:
+  std::string ReadQuoted();
+  std::string ReadPlain();
+  // Past the comma after a field, or past the line end.
+  void SkipDelimiter();
   void SkipLineEnd();
   bool IsLineEnd(std::size_t at) const;
 
