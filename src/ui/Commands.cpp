@@ -20,16 +20,25 @@ Next LeaveDialog(Program& p) {
 }
 
 void DecodeScrollKey(Program& p) {
+  // Each step with its key and the number pad digit that stands for it.
+  struct ScrollKey {
+    char scan, digit;
+    int step;
+  };
+  static constexpr ScrollKey kKeys[] = {
+      {key::kPgUp, '9', -12}, {key::kPgDn, '3', 12}, {key::kUp, '8', -1},
+      {key::kDown, '2', 1},   {key::kHome, '7', 55}, {key::kEnd, '1', 49},
+  };
   const std::string& k = p.LastKey;
   if (k.empty()) return;
-  char c = key::IsExtended(k) ? k[1] : k[0];
   bool extended = key::IsExtended(k);
-  if ((!extended && c == '9') || (extended && c == key::kPgUp)) p.ScrollStep = -12;
-  else if ((!extended && c == '3') || (extended && c == key::kPgDn)) p.ScrollStep = 12;
-  else if ((!extended && c == '8') || (extended && c == key::kUp)) p.ScrollStep = -1;
-  else if ((!extended && c == '2') || (extended && c == key::kDown)) p.ScrollStep = 1;
-  else if ((!extended && c == '7') || (extended && c == key::kHome)) p.ScrollStep = 55;
-  else if ((!extended && c == '1') || (extended && c == key::kEnd)) p.ScrollStep = 49;
+  char c = extended ? k[1] : k[0];
+  for (const ScrollKey& s : kKeys) {
+    if (c == (extended ? s.scan : s.digit)) {
+      p.ScrollStep = s.step;
+      return;
+    }
+  }
 }
 
 void ResetTextLines(Program& p) {

@@ -1,6 +1,22 @@
 #include "platform/headless/Headless.h"
 
+#include <map>
+
+#include "platform/Keys.h"
+
 namespace tw {
+
+std::string KeyNamed(const std::string& name) {
+  static const std::map<std::string, std::string> named = {
+      {"Enter", key::kEnter}, {"Esc", key::kEsc}, {"Tab", key::kTab}, {"Backspace", key::kBackspace},
+      {"Up", key::Up()}, {"Down", key::Down()}, {"Left", key::Left()}, {"Right", key::Right()},
+      {"Home", key::Home()}, {"End", key::End()}, {"PgUp", key::PgUp()}, {"PgDn", key::PgDn()},
+      {"Ins", key::Ins()}, {"Del", key::Del()}, {"F1", key::F1()}, {"F2", key::F2()},
+      {"F3", key::Extended(key::kF3)}, {"F10", key::Extended(key::kF10)},
+  };
+  auto it = named.find(name);
+  return it == named.end() ? std::string() : it->second;
+}
 
 std::string HeadlessKeyboard::Poll() {
   if (keys_.empty() || !keys_.front().typedAhead) return "";

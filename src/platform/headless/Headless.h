@@ -13,6 +13,11 @@
 namespace tw {
 
 // Thrown when the program waits for a key and the script has none left.
+// Key names for scripts: "Enter", "Esc", "Tab", "Backspace", "Up", "Down",
+// "Left", "Right", "Home", "End", "PgUp", "PgDn", "Ins", "Del", "F1", "F2",
+// "F3", "F10"; "" for any other name.
+std::string KeyNamed(const std::string& name);
+
 class ScriptExhausted : public std::runtime_error {
  public:
   ScriptExhausted() : std::runtime_error("key script used up") {}
