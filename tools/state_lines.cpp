@@ -52,6 +52,66 @@ std::set<std::size_t> LinesRead(tw::Program& p, const std::string& code) {
   return read;
 }
 
+// Writes the topic to TAGGED.QDX with each text line replaced by its index;
+// returns the topic's fields.
+std::vector<std::string> WriteTagged(tw::Files& files, const std::string& topic) {
+  std::string name = topic.find('.') == std::string::npos ? topic + ".QDX" : topic;
+  std::vector<std::string> fields = tw::ReadAllFields(name, files.Read(name));
+  std::string tagged;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const std::string& f = fields[i];
+    bool header = !f.empty() && f[0] == '@' && tw::LeadingValue(tw::Mid(f, 2, 3)) > 0;
+    bool keep = header || f.rfind("@CODE:", 0) == 0;
+    tagged += tw::RecordLine({tw::QuotedField(keep ? f : "#" + std::to_string(i))});
+  }
+  files.Write("TAGGED.QDX", tagged);
+  return fields;
+}
+
+// For each state, the non-blank lines it reads that not every state reads.
+std::vector<std::size_t> CountStateLines(tw::Program& p, const std::string& topic,
+                                         const std::vector<std::string>& codes) {
+  std::vector<std::string> fields = WriteTagged(p.svc.files, topic);
+  std::set<std::size_t> common = LinesRead(p, "");  // a code no passage names
+  std::vector<std::set<std::size_t>> perState;
+  for (const std::string& code : codes) {
+    perState.push_back(LinesRead(p, code));
+    std::set<std::size_t> both;
+    std::set_intersection(common.begin(), common.end(), perState.back().begin(), perState.back().end(),
+                          std::inserter(both, both.begin()));
+    common = both;
+  }
+  std::vector<std::size_t> counts;
+  for (const auto& read : perState)
+    counts.push_back(static_cast<std::size_t>(std::count_if(
+        read.begin(), read.end(), [&](std::size_t i) { return !common.count(i) && !IsBlank(fields[i]); })));
+  return counts;
+}
+
+// The table, one row a state and a last row of minimums; false when a
+// minimum is below `minimum`.
+bool PrintTable(const std::vector<std::string>& topics, const std::vector<std::string>& codes,
+                const std::vector<std::vector<std::size_t>>& counts, std::size_t minimum) {
+  auto label = [](const std::string& text) { std::cout << std::left << std::setw(4) << text << std::right; };
+  label("");
+  for (const std::string& t : topics) std::cout << std::setw(6) << t;
+  std::cout << "\n";
+  for (std::size_t s = 0; s < codes.size(); ++s) {
+    label(codes[s]);
+    for (const auto& c : counts) std::cout << std::setw(6) << c[s];
+    std::cout << "\n";
+  }
+  label("min");
+  bool enough = true;
+  for (const auto& c : counts) {
+    std::size_t least = c.empty() ? 0 : *std::min_element(c.begin(), c.end());
+    enough = enough && least >= minimum;
+    std::cout << std::setw(6) << least;
+  }
+  std::cout << "\n";
+  return enough;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,54 +142,12 @@ int main(int argc, char** argv) {
   std::vector<std::string> codes;
   for (const std::string& f : tw::ReadAllFields("STATENAM.QDX", files.Read("STATENAM.QDX")))
     if (f.size() >= 2) codes.push_back(f.substr(0, 2));
-
   std::vector<std::string> topics(argv + 2, argv + argc);
-  std::vector<std::vector<std::size_t>> counts(topics.size());  // [topic][state]
-  for (std::size_t t = 0; t < topics.size(); ++t) {
-    std::string name = topics[t].find('.') == std::string::npos ? topics[t] + ".QDX" : topics[t];
-    std::vector<std::string> fields = tw::ReadAllFields(name, files.Read(name));
-    std::string tagged;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-      const std::string& f = fields[i];
-      bool header = !f.empty() && f[0] == '@' && tw::LeadingValue(tw::Mid(f, 2, 3)) > 0;
-      bool keep = header || f.rfind("@CODE:", 0) == 0;
-      tagged += tw::RecordLine({tw::QuotedField(keep ? f : "#" + std::to_string(i))});
-    }
-    files.Write("TAGGED.QDX", tagged);
-
-    std::set<std::size_t> common = LinesRead(p, "");  // a code no passage names
-    std::vector<std::set<std::size_t>> perState;
-    for (const std::string& code : codes) {
-      perState.push_back(LinesRead(p, code));
-      std::set<std::size_t> both;
-      std::set_intersection(common.begin(), common.end(), perState.back().begin(), perState.back().end(),
-                            std::inserter(both, both.begin()));
-      common = both;
-    }
-    for (const auto& read : perState)
-      counts[t].push_back(static_cast<std::size_t>(std::count_if(read.begin(), read.end(), [&](std::size_t i) {
-        return !common.count(i) && !IsBlank(fields[i]);
-      })));
-  }
+  std::vector<std::vector<std::size_t>> counts;
+  for (const std::string& topic : topics) counts.push_back(CountStateLines(p, topic, codes));
   fs::remove_all(home);
 
-  auto label = [](const std::string& text) { std::cout << std::left << std::setw(4) << text << std::right; };
-  label("");
-  for (const std::string& t : topics) std::cout << std::setw(6) << t;
-  std::cout << "\n";
-  for (std::size_t s = 0; s < codes.size(); ++s) {
-    label(codes[s]);
-    for (const auto& c : counts) std::cout << std::setw(6) << c[s];
-    std::cout << "\n";
-  }
-  label("min");
-  bool tooFew = false;
-  for (const auto& c : counts) {
-    std::size_t least = c.empty() ? 0 : *std::min_element(c.begin(), c.end());
-    tooFew = tooFew || least < minimum;
-    std::cout << std::setw(6) << least;
-  }
-  std::cout << "\n";
-  if (tooFew) std::cerr << "state_lines: a state gets fewer than " << minimum << " lines of its own\n";
-  return tooFew ? 1 : 0;
+  if (PrintTable(topics, codes, counts, minimum)) return 0;
+  std::cerr << "state_lines: a state gets fewer than " << minimum << " lines of its own\n";
+  return 1;
 }
