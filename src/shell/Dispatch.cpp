@@ -15,52 +15,22 @@ namespace {
 
 constexpr long kRecoveryThreshold = 20000;
 
-// The topic reference of every item that opens a topic.
-std::string TopicReference(const Program& p, int item) {
-  switch (item) {
-    case 10: return "\\211";
-    case 11: return "\\117";
-    case 15: return "\\215";
-    case 16: return "\\216";
-    case 17: return "\\217\\218";
-    case 18: return "\\219";
-    case 19: return "\\220";
-    case 20: return p.Firm.Entity.substr(0, 5) == "S Cor" ? "\\246\\234" : "\\246\\231";
-    case 21: return "\\247\\230";
-    case 22: return "\\258";
-    case 23: return "\\260\\261";
-    case 24: return "\\262";
-    case 25: return "\\263\\264";
-    case 26: return "\\265\\264";
-    case 27: return "\\266\\270";
-    case 28: return "\\267";
-    case 29: return "\\254";
-    case 30: return "\\209\\208\\207";
-    case 31: return "\\239";
-    case 32: return "\\251\\226\\253";
-    case 33: return "\\249";
-    case 34: return "\\252";
-    case 35: return "\\248";
-    case 36: return "\\255";
-    case 37: return "\\168";
-    case 38: return "\\101";
-    case 39: return "\\256";
-    case 40: return "\\257";
-    case 41: return "\\218";
-    case 43: return "\\203";
-    case 44: return "\\225";
-    case 45: return "\\259";
-    default: return "";
-  }
+// The reference list of a topic item; the income tax item opens the S
+// corporation chapter for an S corporation.
+std::string TopicReference(const Program& p, const MenuEntry& entry) {
+  if (entry.command == Command::IncomeTaxTopic && p.Firm.Entity.substr(0, 5) == "S Cor")
+    return entry.sCorporationTopics;
+  return entry.topics;
 }
 
-// Items 1 to 4 run in the dialog window and come back to MAIN.
-Next RunDialogCommand(Program& p) {
+// The questionnaire, the index and the keyword search run in the dialog
+// window and come back to MAIN.
+Next RunDialogCommand(Program& p, Command command) {
   BeginCommand(p);
   DrawDialogWindow(p);
-  Handover after = p.ItemNumber == 3   ? FillIndex(p)
-                   : p.ItemNumber == 4 ? RunKeywordSearch(p)
-                                       : RunFirmQuestionnaire(p);
+  Handover after = command == Command::TopicIndex      ? FillIndex(p)
+                   : command == Command::KeywordSearch ? RunKeywordSearch(p)
+                                                       : RunFirmQuestionnaire(p);
   if (after) return *after;
   p.CurrentMenu = 2;
   p.MenuStep = -1;
@@ -93,29 +63,29 @@ Next DispatchCommand(Program& p) {
   p.WindowBottom = 1;
   p.ScrollEnd = 10;
   p.ItemNumber = p.MenuOffset + p.SelectedItem;
-  int item = p.ItemNumber;
-  if (item >= 1 && item <= 4) return RunDialogCommand(p);
-  switch (item) {
-    case 5:
+  const MenuEntry& entry = MenuEntryOf(p.ItemNumber);
+  switch (entry.command) {
+    case Command::Questionnaire:
+    case Command::TopicIndex:
+    case Command::KeywordSearch: return RunDialogCommand(p, entry.command);
+    case Command::HandOff:
       WriteHandOff(p);
       return Next::End;
-    case 6: return RunSelfTest(p);
-    case 7: return CycleTexture(p);
-    case 8:
+    case Command::SelfTest: return RunSelfTest(p);
+    case Command::Texture: return CycleTexture(p);
+    case Command::Configuration:
       p.LastStartDate.clear();
       return Next::ContinueStartUp;
-    case 9: return ShowExitScreen(p);
-    case 12:
-    case 13:
-    case 14: return RunWorksheet(p);
-    case 42:
+    case Command::Exit: return ShowExitScreen(p);
+    case Command::Worksheet: return RunWorksheet(p);
+    case Command::Checklist:
       BeginCommand(p);
       DrawTextWindow(p);
       return GenerateChecklist(p);
-    case 20: TrimTextBuffer(p); break;
-    default: break;
+    case Command::IncomeTaxTopic: TrimTextBuffer(p); break;
+    case Command::Topic: break;
   }
-  p.TextLines[1] = TopicReference(p, item);
+  p.TextLines[1] = TopicReference(p, entry);
   return OpenTopic(p, TopicEntry::FromMenu);
 }
 

@@ -12,8 +12,7 @@ namespace {
 constexpr int kHelpLines = 10;
 
 std::string HelpFileName(const Program& p) {
-  int digit = p.ItemNumber <= 14 ? 1 : p.ItemNumber <= 29 ? 2 : 3;
-  return p.ProgramDrive + "HELP" + std::to_string(digit) + ".QDX";
+  return p.ProgramDrive + "HELP" + std::to_string(MenuEntryOf(p.ItemNumber).helpFile) + ".QDX";
 }
 
 // Lines 1 to 10 of TextLines get the item's entry; a file without one gives

@@ -22,6 +22,33 @@ struct MenuLayout {
   int titleColumn;
 };
 const MenuLayout& LayoutOf(int menu);
+
+// What an item runs.
+enum class Command {
+  Questionnaire,   // DATA and STATE, in the dialog window
+  TopicIndex,
+  KeywordSearch,
+  HandOff,         // TAXES: the hand-off file, then the program ends
+  SelfTest,
+  Texture,
+  Configuration,
+  Exit,
+  Worksheet,
+  Checklist,
+  Topic,           // opens its topics in the viewer
+  IncomeTaxTopic,  // a topic that depends on the firm's entity
+};
+
+struct MenuEntry {
+  const char* text;
+  Command command;
+  const char* topics;  // the reference list a topic item opens
+  int helpFile;        // HELP1.QDX to HELP3.QDX
+  // IncomeTaxTopic: the reference list for an S corporation.
+  const char* sCorporationTopics = "";
+};
+// Items 1 to 45.
+const MenuEntry& MenuEntryOf(int item);
 void BuildMenuTables(Program& p);
 [[nodiscard]] Next DispatchCommand(Program& p);
 

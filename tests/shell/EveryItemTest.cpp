@@ -2,6 +2,8 @@
 // its menu with the same item highlighted (or ends the program).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "shell/Shell.h"
 #include "support/Harness.h"
 
@@ -11,43 +13,69 @@ namespace {
 using test::Scenario;
 
 // The keys that leave each kind of item again.
-std::vector<std::string> LeaveKeys(int item) {
-  switch (item) {
-    case 1: case 2: case 3: case 4: return {"Esc"};          // dialog commands
-    case 6: return {"Esc"};                                  // self-test introduction
-    case 7: return {};                                       // SCRN redraws at once
-    case 8: return {"y"};                                    // confirm the configuration
-    case 12: case 13: case 14: return {"Esc"};               // worksheet choice
-    case 42: return {"x"};                                   // checklist guard
-    default: return {"Esc", "Esc"};                          // topics: dialog, leave
+std::vector<std::string> LeaveKeys(Command command) {
+  switch (command) {
+    case Command::Questionnaire:
+    case Command::TopicIndex:
+    case Command::KeywordSearch: return {"Esc"};   // dialog commands
+    case Command::SelfTest: return {"Esc"};        // self-test introduction
+    case Command::Texture: return {};              // SCRN redraws at once
+    case Command::Configuration: return {"y"};     // confirm the configuration
+    case Command::Worksheet: return {"Esc"};       // worksheet choice
+    case Command::Checklist: return {"x"};         // checklist guard
+    case Command::HandOff:
+    case Command::Exit: return {};                 // the program ends
+    case Command::Topic:
+    case Command::IncomeTaxTopic: return {"Esc", "Esc"};  // topics: dialog, leave
   }
+  return {};
+}
+
+// Moves the bar to the item from the first item of MAIN.
+void MoveTo(Scenario& s, int item) {
+  int menu = 1;
+  while (menu < 5 && item > LayoutOf(menu + 1).offset) ++menu;
+  s.Key("Right", menu - 1);
+  s.Key("Down", item - LayoutOf(menu).offset - 1);
 }
 
 TEST(EveryItem, RunsAndComesBack) {
   for (int item = 1; item <= kMenuItems; ++item) {
     Scenario s;
     s.Date("03-15-1990").Configured("OHIO", "OH", "Y", "03-15-1990");
-    int menu = 1;
-    while (menu < 5 && item > LayoutOf(menu + 1).offset) ++menu;
-    s.Key("Right", menu - 1);
-    s.Key("Down", item - LayoutOf(menu).offset - 1);
+    MoveTo(s, item);
     s.Key("Enter");
-    for (const std::string& k : LeaveKeys(item)) s.Key(k);
+    Command command = MenuEntryOf(item).command;
+    for (const std::string& k : LeaveKeys(command)) s.Key(k);
     bool ended = s.Run();
-    if (item == 5) {
+    if (command == Command::HandOff) {
       EXPECT_TRUE(ended) << "TAXES ends at once";
       continue;
     }
-    if (item == 9) {
+    if (command == Command::Exit) {
       EXPECT_TRUE(s.Find("Hit any key to return to DOS").first) << "END waits on its exit screen";
       continue;
     }
     EXPECT_FALSE(ended) << "item " << item;
     const Program& p = s.program();
-    int expected = item == 8 ? 1 : item;
+    int expected = command == Command::Configuration ? 1 : item;
     EXPECT_EQ(p.MenuWaiting, "Y") << "item " << item << " is back at a menu";
     EXPECT_EQ(p.MenuOffset + p.SelectedItem, expected) << "item " << item;
     EXPECT_TRUE(s.Shows(25, 1, "  F1-HELP ")) << "item " << item;
+  }
+}
+
+TEST(EveryItem, TopicItemsOpenDeliveredTopics) {
+  for (int item = 1; item <= kMenuItems; ++item) {
+    const MenuEntry& entry = MenuEntryOf(item);
+    bool opensTopics = entry.command == Command::Topic || entry.command == Command::IncomeTaxTopic;
+    EXPECT_EQ(std::string(entry.topics).empty(), !opensTopics) << "item " << item;
+    for (std::string refs : {std::string(entry.topics), std::string(entry.sCorporationTopics)}) {
+      for (std::size_t at = refs.find('\\'); at != std::string::npos; at = refs.find('\\', at + 1)) {
+        std::string file = "F" + refs.substr(at + 1, 3) + ".QDX";
+        EXPECT_TRUE(std::filesystem::exists(test::DeliveredData() / file)) << "item " << item << ": " << file;
+      }
+    }
   }
 }
 
