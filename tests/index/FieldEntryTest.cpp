@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"esc_first", 5, {"Esc"}, "\x1b"},
         FieldCase{"esc_after_text", 5, {"ab", "Esc"}, "\x1b"},
         FieldCase{"blank_answer_is_not_empty", 5, {" ", "Enter"}, " "}),
-    [](const testing::TestParamInfo<FieldCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<FieldCase>& tested) { return tested.param.name; });
 
 // Runs the field until the keys are used up and returns its screen row.
 std::string FieldAfter(Scenario& s, std::initializer_list<std::string> keys) {

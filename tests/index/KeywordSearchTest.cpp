@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {39, 66, 123, 132, 152, 168, 86, 115, 160, 29, 30, 34, 35, 89, 91, 30},
                   0,
                   true}),
-    [](const testing::TestParamInfo<OfferCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<OfferCase>& tested) { return tested.param.name; });
 
 TEST(KeywordPasses, ShortenedSearchOrder) {
   Scenario s;
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MessageCase{"short_once_digits_dropped", "12345", "(No fewer than 5 characters) ", 7},
                     MessageCase{"short_once_blank_dropped", " abcd", "(No fewer than 5 characters) ", 7},
                     MessageCase{"not_found", "zzzzz", "...NOT FOUND...PRESS ANY KEY ", 3}),
-    [](const testing::TestParamInfo<MessageCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<MessageCase>& tested) { return tested.param.name; });
 
 TEST(KeywordSearch, NewKeyStartsWithEmptyRejectedList) {
   Scenario s;

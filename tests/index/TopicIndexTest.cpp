@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"paging_stops_with_last_entry_on_top", std::vector<std::string>(20, "PgDn"),
                  "WORKERS COMPENSATION", kBlocks, false, 550},
         ScanCase{"other_keys_ignored", {"x", "Left", "F2", "5"}, kBlocks, "ACCRUAL BASIS ACCOUNTING", true, 0}),
-    [](const testing::TestParamInfo<ScanCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ScanCase>& tested) { return tested.param.name; });
 
 TEST(QuickScan, EnterOpensNothingOnHeadingOrPastTheEnd) {
   const std::vector<std::string> heading = {"Down", "Down"};

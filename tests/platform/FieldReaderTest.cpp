@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"quoted_over_255_split", "\"" + k255 + "yz\"\r\n", {k255, "yz"}},
         FieldCase{"exactly_255", k255 + "\r\nb\r\n", {k255, "b"}},
         FieldCase{"ctrl_z_ends_file", "a\r\n\x1a" "b\r\n", {"a"}}),
-    [](const testing::TestParamInfo<FieldCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<FieldCase>& tested) { return tested.param.name; });
 
 TEST(FieldReader, ReadingPastTheEndIsAFileError) {
   FieldReader in("X.QDX", "a\r\n");

@@ -29,8 +29,8 @@ INSTANTIATE_TEST_SUITE_P(Textures, MainScreen,
                          testing::Values(TextureCase{"Y", false}, TextureCase{"N", false},
                                          TextureCase{"NC", false}, TextureCase{"NS", false},
                                          TextureCase{"Y", true}, TextureCase{"NS", true}),
-                         [](const testing::TestParamInfo<TextureCase>& info) {
-                           return std::string(info.param.texture) + (info.param.mono ? "_mono" : "_colour");
+                         [](const testing::TestParamInfo<TextureCase>& tested) {
+                           return std::string(tested.param.texture) + (tested.param.mono ? "_mono" : "_colour");
                          });
 
 // The rules behind the golden screens, checked cell by cell.

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"i_on_tax_info", {"Tab", "Tab", "I"}, "Tax Info", "INFO Information returns (1099)"},
         MoveCase{"i_twice_on_tax_info", {"Tab", "Tab", "I", "I"}, "Tax Info", "INTX Income tax, estimated tax "},
         MoveCase{"ignored_keys", {"Esc", "PgUp", "5", "Down"}, "MAIN", "STATE Select state law to apply"}),
-    [](const testing::TestParamInfo<MoveCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<MoveCase>& tested) { return tested.param.name; });
 
 TEST(Menu, FrameTitleColumns) {
   const char* titles[] = {"MAIN", "Business Start Up", "Tax Info", "Legal Matters", "Checklists"};

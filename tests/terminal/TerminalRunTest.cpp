@@ -390,7 +390,7 @@ INSTANTIATE_TEST_SUITE_P(
               kAnyLook}},  // a blank, bright or not
         Kind{"WithoutUtf8LineDrawing", "LANG=C LC_ALL=C TERM=tmux-256color", false,
              {{14, 0}, {14, 1}, {11, 1}, {7, 4}, {0, 6}, {0, 7}, {14, 0}}}),
-    [](const ::testing::TestParamInfo<Kind>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Kind>& tested) { return std::string(tested.param.name); });
 
 // The row of the highlighted item, by its light grey background.
 int HighlightedRow(Tmux& t) {
