@@ -61,4 +61,5 @@ void CheckRatings(Context& c) {
     c.Add(file, 0, Severity::Error,
           "holds " + std::to_string(r.maxStored) + " lines as read; one per score band, 8");
 }
+
 }  // namespace tw::content

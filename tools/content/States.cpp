@@ -13,53 +13,74 @@ const std::set<std::string> kStateCodes = {
     "MT", "NB", "NV", "NH", "NJ", "NM", "NY", "NC", "ND", "OH", "OK", "OR", "PA",
     "RI", "SC", "SD", "TN", "TX", "UT", "VT", "VA", "WA", "WV", "WS", "WY"};
 
-}  // namespace
+// The code of one entry of the state list.
+void CheckStateCode(Context& c, const std::string& file, const Field& f, const std::string& code,
+                    std::set<std::string>& seen) {
+  if (code == "NE")
+    c.Add(file, f.line, Severity::Error, "code NE: the program's code for Nebraska is NB");
+  else if (code == "WI")
+    c.Add(file, f.line, Severity::Error, "code WI: the program's code for Wisconsin is WS");
+  else if (!kStateCodes.count(code))
+    c.Add(file, f.line, Severity::Error, "\"" + code + "\" is not one of the program's state codes");
+  if (!seen.insert(code).second) c.Add(file, f.line, Severity::Error, "code " + code + " appears twice");
+}
 
-void CheckStateList(Context& c) {
-  const std::string file = "STATENAM.QDX";
-  std::vector<Field> fields;
-  if (!Load(c, file, fields, true)) {
-    c.Add(file, 0, Severity::Error, "missing: the state selection reads its 51 entries from it");
-  } else {
-    if (fields.size() != 51)
-      c.Add(file, 0, Severity::Error,
-            "has " + Str(fields.size()) + " entries; the state selection reads exactly 51");
-    std::set<std::string> seen;
-    std::string previous;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-      const Field& f = fields[i];
-      const std::string& s = f.text;
-      auto upper = [](char ch) { return ch >= 'A' && ch <= 'Z'; };
-      if (s.size() < 4 || !upper(s[0]) || !upper(s[1]) || s[2] != ' ') {
-        c.Add(file, f.line, Severity::Error, "entry \"" + s + "\" is not a two-letter code, a blank and the name");
-        continue;
-      }
-      std::string code = s.substr(0, 2), name = s.substr(3);
-      if (code == "NE")
-        c.Add(file, f.line, Severity::Error, "code NE: the program's code for Nebraska is NB");
-      else if (code == "WI")
-        c.Add(file, f.line, Severity::Error, "code WI: the program's code for Wisconsin is WS");
-      else if (!kStateCodes.count(code))
-        c.Add(file, f.line, Severity::Error, "\"" + code + "\" is not one of the program's state codes");
-      if (!seen.insert(code).second) c.Add(file, f.line, Severity::Error, "code " + code + " appears twice");
-      if (std::any_of(name.begin(), name.end(), [](unsigned char ch) { return std::islower(ch); }))
-        c.Add(file, f.line, Severity::Error, "state name \"" + name + "\" must be in capitals");
-      if (name != RightTrim(name) || name[0] == ' ')
-        c.Add(file, f.line, Severity::Warning, "blanks around the state name become part of it");
-      if (!previous.empty() && name < previous)
-        c.Add(file, f.line, Severity::Error, "out of alphabetical order: " + name + " comes after " + previous);
-      previous = name;
-      if (i < 51) c.states.push_back({code, RightTrim(name)});
+// The name of one entry; the names stand in alphabetical order.
+void CheckStateName(Context& c, const std::string& file, const Field& f, const std::string& name,
+                    std::string& previous) {
+  if (std::any_of(name.begin(), name.end(), [](unsigned char ch) { return std::islower(ch); }))
+    c.Add(file, f.line, Severity::Error, "state name \"" + name + "\" must be in capitals");
+  if (name != RightTrim(name) || name[0] == ' ')
+    c.Add(file, f.line, Severity::Warning, "blanks around the state name become part of it");
+  if (!previous.empty() && name < previous)
+    c.Add(file, f.line, Severity::Error, "out of alphabetical order: " + name + " comes after " + previous);
+  previous = name;
+}
+
+// Every entry, "CC NAME"; the first 51 are the states the program reads.
+void CheckStateEntries(Context& c, const std::string& file, const std::vector<Field>& fields) {
+  if (fields.size() != 51)
+    c.Add(file, 0, Severity::Error, "has " + Str(fields.size()) + " entries; the state selection reads exactly 51");
+  std::set<std::string> seen;
+  std::string previous;
+  auto upper = [](char ch) { return ch >= 'A' && ch <= 'Z'; };
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const Field& f = fields[i];
+    const std::string& s = f.text;
+    if (s.size() < 4 || !upper(s[0]) || !upper(s[1]) || s[2] != ' ') {
+      c.Add(file, f.line, Severity::Error, "entry \"" + s + "\" is not a two-letter code, a blank and the name");
+      continue;
     }
-    for (const std::string& code : kStateCodes)
-      if (!seen.count(code)) c.Add(file, 0, Severity::Error, "no entry for the state code " + code);
+    std::string code = s.substr(0, 2), name = s.substr(3);
+    CheckStateCode(c, file, f, code, seen);
+    CheckStateName(c, file, f, name, previous);
+    if (i < 51) c.states.push_back({code, RightTrim(name)});
   }
+  for (const std::string& code : kStateCodes)
+    if (!seen.count(code)) c.Add(file, 0, Severity::Error, "no entry for the state code " + code);
+}
+
+// The codes the topics' passages may name: the list's and the program's,
+// never NE or WI.
+void LearnStateCodes(Context& c) {
   for (const auto& s : c.states) c.knownCodes.insert(s.first);
   if (c.states.empty())  // judge the topics by the program's codes all the same
     for (const std::string& code : kStateCodes) c.states.push_back({code, "DISTRICT OF COLUMBIA"});
   c.knownCodes.insert(kStateCodes.begin(), kStateCodes.end());
   c.knownCodes.erase("NE");
   c.knownCodes.erase("WI");
+}
+
+}  // namespace
+
+void CheckStateList(Context& c) {
+  const std::string file = "STATENAM.QDX";
+  std::vector<Field> fields;
+  if (!Load(c, file, fields, true))
+    c.Add(file, 0, Severity::Error, "missing: the state selection reads its 51 entries from it");
+  else
+    CheckStateEntries(c, file, fields);
+  LearnStateCodes(c);
 }
 
 void CheckBusinessTypes(Context& c) {
@@ -85,4 +106,5 @@ void CheckBusinessTypes(Context& c) {
             "category text is " + Str(text.size()) + " characters; at most 28 are shown");
   }
 }
+
 }  // namespace tw::content

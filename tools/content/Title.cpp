@@ -29,7 +29,9 @@ void CheckTitle(Context& c) {
     const Field& f = fields[r.stored[row - 1]];
     if (!IsBlank(Mid(f.text, 3, 75)))
       c.Add(file, f.line, Severity::Warning,
-            "title row " + Str(row) + " is drawn over by the age warning and the update notice: leave columns 3 to 77 blank");
+            "title row " + Str(row) +
+                " is drawn over by the age warning and the update notice: leave columns 3 to 77 blank");
   }
 }
+
 }  // namespace tw::content

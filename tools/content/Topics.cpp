@@ -73,6 +73,44 @@ std::vector<std::pair<std::string, std::string>> IndexEntries(const fs::path& da
   return entries;
 }
 
+// Topic number -> where it is referenced, each place once.
+using UsedBy = std::map<std::string, std::vector<std::string>>;
+
+// The program's own reference lists, after the cross-references met in the
+// topic files.
+void UseProgramLists(Context& c) {
+  for (const auto& m : kMenuTopics)
+    c.Use(m.list, "menu item " + std::to_string(m.item) + " " + kItemWords[m.item], "", 0);
+  for (const auto& [name, list] : IndexEntries(c.dir)) c.Use(list, "index entry " + name, "", 0);
+  for (const char* list : kChecklistLists) c.Use(list, "the startup checklist", "", 0);
+  UseWorksheetLists(c);
+}
+
+// One use of a reference list: its form, and whether its topics fit the
+// reader's text store together.
+void CheckUse(Context& c, const Usage& u, UsedBy& usedBy, std::set<std::string>& seenUse) {
+  std::vector<std::string> numbers;
+  if (!ParseReferenceList(u.list, numbers)) {
+    c.Add(u.file.empty() ? "(program)" : u.file, u.line, Severity::Error,
+          "\"" + u.list + "\" (" + u.where + ") is not a reference list");
+    return;
+  }
+  int lines = 13 + 10;
+  std::string sum;
+  for (const std::string& n : numbers) {
+    auto& users = usedBy[n];
+    if (std::find(users.begin(), users.end(), u.where) == users.end()) users.push_back(u.where);
+    auto known = c.topicLines.find(n);
+    if (known == c.topicLines.end()) continue;
+    lines += known->second + 4;
+    sum += " + (" + std::to_string(known->second) + " + 4)";
+  }
+  if (lines > kTextLines && seenUse.insert(u.list + u.where).second)
+    c.Add(u.file.empty() ? "F" + numbers[0] + ".QDX" : u.file, u.line, Severity::Warning,
+          "reference list " + u.list + " (" + u.where + ") needs 13" + sum + " + 10 = " + std::to_string(lines) +
+              " lines, more than 550: the reader refuses what does not fit");
+}
+
 }  // namespace
 
 bool ParseReferenceList(const std::string& list, std::vector<std::string>& numbers) {
@@ -100,36 +138,10 @@ void CheckTopic(Context& c, const std::string& number) {
 }
 
 void CheckReferences(Context& c) {
-  for (const auto& m : kMenuTopics)
-    c.Use(m.list, "menu item " + std::to_string(m.item) + " " + kItemWords[m.item], "", 0);
-  for (const auto& [name, list] : IndexEntries(c.dir)) c.Use(list, "index entry " + name, "", 0);
-  for (const char* list : kChecklistLists) c.Use(list, "the startup checklist", "", 0);
-  UseWorksheetLists(c);
-
-  std::map<std::string, std::vector<std::string>> usedBy;
+  UseProgramLists(c);
+  UsedBy usedBy;
   std::set<std::string> seenUse;
-  for (const Usage& u : c.uses) {
-    std::vector<std::string> numbers;
-    if (!ParseReferenceList(u.list, numbers)) {
-      c.Add(u.file.empty() ? "(program)" : u.file, u.line, Severity::Error,
-            "\"" + u.list + "\" (" + u.where + ") is not a reference list");
-      continue;
-    }
-    int lines = 13 + 10;
-    std::string sum;
-    for (const std::string& n : numbers) {
-      auto& users = usedBy[n];
-      if (std::find(users.begin(), users.end(), u.where) == users.end()) users.push_back(u.where);
-      auto known = c.topicLines.find(n);
-      if (known == c.topicLines.end()) continue;
-      lines += known->second + 4;
-      sum += " + (" + std::to_string(known->second) + " + 4)";
-    }
-    if (lines > kTextLines && seenUse.insert(u.list + u.where).second)
-      c.Add(u.file.empty() ? "F" + numbers[0] + ".QDX" : u.file, u.line, Severity::Warning,
-            "reference list " + u.list + " (" + u.where + ") needs 13" + sum + " + 10 = " + std::to_string(lines) +
-                " lines, more than 550: the reader refuses what does not fit");
-  }
+  for (const Usage& u : c.uses) CheckUse(c, u, usedBy, seenUse);
   for (const auto& [number, users] : usedBy) {
     if (c.topicLines.count(number)) continue;
     std::string who;
@@ -141,4 +153,5 @@ void CheckReferences(Context& c) {
       c.Add("F" + number + ".QDX", 0, Severity::Warning,
             "no menu item, index entry, checklist line, cross-reference or worksheet opens this file");
 }
+
 }  // namespace tw::content
