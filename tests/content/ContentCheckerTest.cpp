@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <stdexcept>
 
 #include "platform/Basic.h"
 #include "support/Harness.h"
@@ -91,8 +93,10 @@ std::string CrossReference(std::size_t listColumn = 72, const std::string& list 
 class DataDir {
  public:
   DataDir() {
-    char pattern[] = "/tmp/tradewise-content-XXXXXX";
-    dir_ = ::mkdtemp(pattern);
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = (tmp && *tmp ? fs::path(tmp) : fs::path("/tmp")) / "tradewise-content-XXXXXX";
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a directory from " + pattern);
+    dir_ = pattern;
     std::vector<std::string> ratings, types;
     for (int k = 1; k <= 8; ++k) ratings.push_back("Rating " + std::to_string(k));
     for (int k = 1; k <= 24; ++k) types.push_back("Category " + std::to_string(k) + "\\");
