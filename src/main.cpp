@@ -43,7 +43,8 @@ bool ValidDate(const std::string& d) {
   if (d.size() != 10 || d[2] != '-' || d[5] != '-') return false;
   for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
     if (!std::isdigit(static_cast<unsigned char>(d[static_cast<std::size_t>(i)]))) return false;
-  int month = std::stoi(d.substr(0, 2)), day = std::stoi(d.substr(3, 2));
+  int month = std::stoi(d.substr(0, 2));
+  int day = std::stoi(d.substr(3, 2));
   return month >= 1 && month <= 12 && day >= 1 && day <= 31;
 }
 

@@ -58,9 +58,9 @@ long RoundHalfEven(double value) {
 std::string NumberText(double value) {
   char buffer[64];
   if (value == std::floor(value) && std::fabs(value) < 1e15)
-    std::snprintf(buffer, sizeof buffer, "%.0f", std::fabs(value));
+    (void)std::snprintf(buffer, sizeof buffer, "%.0f", std::fabs(value));
   else
-    std::snprintf(buffer, sizeof buffer, "%.7G", std::fabs(value));
+    (void)std::snprintf(buffer, sizeof buffer, "%.7G", std::fabs(value));
   return std::string(value < 0 ? "-" : " ") + buffer;
 }
 
@@ -72,7 +72,8 @@ std::string Fit(std::string_view text, std::size_t n) {
   return out;
 }
 
-std::string Repeat(char c, std::size_t n) { return std::string(n, c); }
+// Not braced: std::string{n, c} would be the two characters n and c.
+std::string Repeat(char c, std::size_t n) { return std::string(n, c); }  // NOLINT(modernize-return-braced-init-list)
 
 std::string Mid(std::string_view text, std::size_t from, std::size_t n) {
   if (from < 1 || from > text.size()) return {};

@@ -96,9 +96,9 @@ std::string QuotedField(const std::string& text) {
 std::string NumberField(double value) {
   char buffer[64];
   if (value == std::floor(value) && std::fabs(value) < 1e15)
-    std::snprintf(buffer, sizeof buffer, "%.0f", value);
+    (void)std::snprintf(buffer, sizeof buffer, "%.0f", value);
   else
-    std::snprintf(buffer, sizeof buffer, "%.7G", value);
+    (void)std::snprintf(buffer, sizeof buffer, "%.7G", value);
   return buffer;
 }
 

@@ -14,7 +14,7 @@ std::string LineInput(Screen& screen, Keyboard& keyboard, int row, int col) {
   for (;;) {
     std::string k = keyboard.Wait();
     if (key::IsExtended(k)) continue;
-    unsigned char c = static_cast<unsigned char>(k[0]);
+    auto c = static_cast<unsigned char>(k[0]);
     if (c == '\r' || c == '\n') return line;
     if (c == 8 || c == 127) {
       if (line.empty()) continue;

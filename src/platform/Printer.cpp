@@ -14,7 +14,7 @@ class FilePort : public PrinterPort {
  public:
   explicit FilePort(std::filesystem::path path) : path_(std::move(path)) {}
   ~FilePort() override {
-    if (file_) std::fclose(file_);
+    if (file_) (void)std::fclose(file_);
   }
   bool Open(std::string& error) override {
     file_ = std::fopen(path_.c_str(), "ab");
@@ -41,10 +41,11 @@ class PipePort : public PrinterPort {
  public:
   explicit PipePort(std::string command) : command_(std::move(command)) {}
   ~PipePort() override {
-    if (pipe_) pclose(pipe_);
+    if (pipe_) (void)pclose(pipe_);
   }
   bool Open(std::string& error) override {
-    std::fflush(nullptr);
+    (void)std::fflush(nullptr);
+    // NOLINTNEXTLINE(cert-env33-c): running the user's own print command is the job
     pipe_ = popen(command_.c_str(), "w");
     if (!pipe_) error = command_ + ": " + std::strerror(errno);
     return pipe_ != nullptr;
@@ -53,13 +54,13 @@ class PipePort : public PrinterPort {
     // A command that exits early must not kill the program with SIGPIPE.
     auto old = std::signal(SIGPIPE, SIG_IGN);
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), pipe_) == bytes.size();
-    std::signal(SIGPIPE, old);
+    (void)std::signal(SIGPIPE, old);
     return ok;
   }
   bool Close(std::string& error) override {
     auto old = std::signal(SIGPIPE, SIG_IGN);
     int status = pclose(pipe_);
-    std::signal(SIGPIPE, old);
+    (void)std::signal(SIGPIPE, old);
     pipe_ = nullptr;
     bool ok = status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (!ok) error = command_ + ": printer command failed";

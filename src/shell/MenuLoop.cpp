@@ -60,7 +60,7 @@ void DrawMenuFrame(Program& p) {
   const Rect frame{8, 5, p.ItemCount, 32};
   DrawBox(p, frame, BoxStyle::Double, role::kMenuFrame);
   const std::string& title = p.MenuTitles[p.CurrentMenu];
-  int column = static_cast<int>(RoundHalfEven(19 - title.size() / 2.0));
+  int column = static_cast<int>(RoundHalfEven(19 - static_cast<double>(title.size()) / 2.0));
   PrintAt(p, 8, column, role::kMenuTitle, " " + title + " MENU ");
   DrawBoxShadow(p, frame);
 }

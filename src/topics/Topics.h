@@ -39,6 +39,6 @@ void PaintWindow(Program& p);
 // Printing of TextLines after PrintFrom up to PrintEnd or "--END OF".
 void PrintText(Program& p);
 // A line as the printer gets it.
-std::string PrinterLine(const std::string& line);
+std::string PrinterLine(const std::string& source);
 
 }  // namespace tw

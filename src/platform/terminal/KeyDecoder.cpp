@@ -3,6 +3,7 @@
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 
+#include <optional>
 #include <string_view>
 
 #include "platform/Cp437.h"
@@ -155,35 +156,55 @@ DecodedInput DecodeCsi(int first, int modifier, int final, int consumed) {
   return Unused(consumed);
 }
 
+// The first two numeric parameters of a control sequence, each 1 when
+// left out.
+class CsiParameters {
+ public:
+  void Take(int c) {
+    if (c == ';') {
+      ++index_;
+    } else if (c >= '0' && c <= '9' && index_ < 2) {
+      int& value = values_[index_];
+      value = (given_[index_] ? value : 0) * 10 + (c - '0');
+      if (value > 9999) value = 9999;
+      given_[index_] = true;
+    }
+  }
+  int First() const { return given_[0] ? values_[0] : 1; }
+  int Second() const { return given_[1] ? values_[1] : 1; }
+
+ private:
+  int values_[2] = {0, 1};
+  bool given_[2] = {false, false};
+  int index_ = 0;
+};
+
+// ESC [ parameters final: the key it names, or nothing when the bytes are
+// not such a sequence (or not finished).
+std::optional<DecodedInput> DecodeCsiSequence(std::span<const TerminalInput> in) {
+  constexpr std::size_t kLongest = 24;
+  CsiParameters parameters;
+  for (std::size_t i = 2; i < kLongest && IsChar(in, i); ++i) {
+    int c = in[i].code;
+    if (c >= 0x40 && c <= 0x7E) return DecodeCsi(parameters.First(), parameters.Second(), c, static_cast<int>(i + 1));
+    if (c < 0x20 || c > 0x3F) return std::nullopt;  // not a sequence after all
+    parameters.Take(c);
+  }
+  return std::nullopt;  // unfinished: an Esc typed just before '['
+}
+
 // An Esc the library handed over as a character: alone, or the start of a
 // sequence it did not know, which is decoded here rather than typed as
 // Esc followed by letters.
 DecodedInput DecodeEscape(std::span<const TerminalInput> in) {
-  const DecodedInput esc = Key(key::kEsc);
+  DecodedInput esc = Key(key::kEsc);
   if (!IsChar(in, 1)) return esc;
   if (in[1].code == 'O') return IsChar(in, 2) && in[2].code >= 0x40 && in[2].code <= 0x7E ? DecodeSs3(in[2].code) : esc;
   if (in[1].code != '[') return esc;
   // The console's F1..F5: ESC [ [ A..E.
   if (IsChar(in, 2) && in[2].code == '[')
     return IsChar(in, 3) && in[3].code >= 'A' && in[3].code <= 'E' ? Scan(key::kF1 + in[3].code - 'A', 4) : esc;
-  constexpr std::size_t kLongest = 24;
-  int parameters[2] = {0, 1};
-  int index = 0;
-  bool any[2] = {false, false};
-  for (std::size_t i = 2; i < kLongest && IsChar(in, i); ++i) {
-    int c = in[i].code;
-    if (c >= 0x40 && c <= 0x7E)
-      return DecodeCsi(any[0] ? parameters[0] : 1, any[1] ? parameters[1] : 1, c, static_cast<int>(i + 1));
-    if (c < 0x20 || c > 0x3F) return esc;  // not a sequence after all
-    if (c >= '0' && c <= '9' && index < 2) {
-      parameters[index] = (any[index] ? parameters[index] : 0) * 10 + (c - '0');
-      if (parameters[index] > 9999) parameters[index] = 9999;
-      any[index] = true;
-    } else if (c == ';') {
-      ++index;
-    }
-  }
-  return esc;  // unfinished: an Esc typed just before '['
+  return DecodeCsiSequence(in).value_or(esc);
 }
 
 DecodedInput DecodeCharacter(int c, bool utf8) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
@@ -44,15 +45,15 @@ void OnFatalSignal(int sig) {
       ssize_t ignored = write(STDOUT_FILENO, gRestoreBytes, gRestoreLength);
       (void)ignored;
     }
-    if (gHaveShellModes) tcsetattr(STDIN_FILENO, TCSADRAIN, &gShellModes);
-    std::signal(sig, SIG_DFL);
-    raise(sig);
+    if (gHaveShellModes) (void)tcsetattr(STDIN_FILENO, TCSADRAIN, &gShellModes);
+    (void)std::signal(sig, SIG_DFL);
+    (void)raise(sig);
     return;
   }
   gSignal = sig;
 }
-void OnStop(int) { gStop = 1; }
-void OnContinue(int) { gResumed = 1; }
+void OnStop(int /*sig*/) { gStop = 1; }
+void OnContinue(int /*sig*/) { gResumed = 1; }
 
 struct Handler {
   int sig;
@@ -95,7 +96,7 @@ void PrepareEmergencyRestore() {
   std::string bytes;
   for (const char* cap : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
     char* s = tigetstr(cap);
-    if (s == nullptr || s == reinterpret_cast<char*>(-1)) continue;
+    if (s == nullptr || s == reinterpret_cast<char*>(-1)) continue;  // NOLINT(performance-no-int-to-ptr): the library marks a missing string with -1
     for (const char* p = s; *p; ++p) {
       if (p[0] == '$' && p[1] == '<') {
         const char* end = std::strchr(p, '>');
@@ -134,7 +135,7 @@ Terminal::~Terminal() {
 
 void Terminal::Start() {
   if (started_) return;
-  std::setlocale(LC_ALL, "");
+  (void)std::setlocale(LC_ALL, "");
   std::string codeset = nl_langinfo(CODESET);
   gHaveShellModes = tcgetattr(STDIN_FILENO, &gShellModes) == 0;
   // Before the library starts, so that it leaves these signals to us.
@@ -147,7 +148,7 @@ void Terminal::Start() {
   }
   set_term(term_);
   char* cup = tigetstr("cup");
-  if (cup == nullptr || cup == reinterpret_cast<char*>(-1)) {
+  if (cup == nullptr || cup == reinterpret_cast<char*>(-1)) {  // NOLINT(performance-no-int-to-ptr): as above
     // Without cursor addressing there is no full screen to draw on.
     endwin();
     delscreen(term_);
@@ -228,16 +229,18 @@ void Terminal::CheckSignals() {
 // Job control: the shell gets its terminal back while we are stopped.
 void Terminal::Suspend() {
   endwin();
-  struct sigaction byDefault {}, mine {};
+  struct sigaction byDefault {};
+  struct sigaction mine {};
   byDefault.sa_handler = SIG_DFL;
   sigemptyset(&byDefault.sa_mask);
   sigaction(SIGTSTP, &byDefault, &mine);
-  sigset_t stop, old;
+  sigset_t stop;
+  sigset_t old;
   sigemptyset(&stop);
   sigaddset(&stop, SIGTSTP);
-  sigprocmask(SIG_UNBLOCK, &stop, &old);
-  raise(SIGTSTP);  // stopped here until continued
-  sigprocmask(SIG_SETMASK, &old, nullptr);
+  (void)sigprocmask(SIG_UNBLOCK, &stop, &old);
+  (void)raise(SIGTSTP);  // stopped here until continued
+  (void)sigprocmask(SIG_SETMASK, &old, nullptr);
   sigaction(SIGTSTP, &mine, nullptr);
   gResumed = 0;
   fullRedraw_ = true;
@@ -247,7 +250,7 @@ void Terminal::Suspend() {
   PresentGrid();  // the first refresh after endwin sets the terminal up again
 }
 
-bool Terminal::TooSmall() const { return LINES < kRows || COLS < kCols; }
+bool Terminal::TooSmall() { return LINES < kRows || COLS < kCols; }
 
 void Terminal::Present() {
   if (!started_) return;
@@ -263,23 +266,7 @@ void Terminal::PresentGrid() {
       werase(stdscr);
       clearok(curscr, TRUE);
     }
-    cchar_t line[kCols];
-    for (int r = 0; r < kRows && r < LINES; ++r) {
-      for (int c = 0; c < kCols; ++c) {
-        const Cell& cell = screen_.At(r + 1, c + 1);
-        CellLook look = LookOf(cell, caps_.colour);
-        Glyph glyph = look.hidden ? Glyph{} : glyphs_[cell.ch];
-        attr_t attrs = A_NORMAL;
-        if (look.bold) attrs |= A_BOLD;
-        if (look.blink) attrs |= A_BLINK;
-        if (look.reverse) attrs |= A_REVERSE;
-        if (glyph.lineDrawing) attrs |= A_ALTCHARSET;
-        short pair = caps_.Monochrome() ? 0 : PairFor(look.fg, look.bg);
-        wchar_t text[2] = {static_cast<wchar_t>(glyph.ch), L'\0'};
-        setcchar(&line[c], text, attrs, pair, nullptr);
-      }
-      mvadd_wchnstr(r, 0, line, kCols);
-    }
+    for (int r = 0; r < kRows && r < LINES; ++r) DrawRow(r);
     if (!pairsReset_) break;
     fullRedraw_ = true;  // pairs were redefined under cells already written
   }
@@ -292,6 +279,24 @@ void Terminal::PresentGrid() {
   doupdate();
   presentedGeneration_ = screen_.Generation();
   fullRedraw_ = false;
+}
+
+void Terminal::DrawRow(int r) {
+  cchar_t line[kCols];
+  for (int c = 0; c < kCols; ++c) {
+    const Cell& cell = screen_.At(r + 1, c + 1);
+    CellLook look = LookOf(cell, caps_.colour);
+    Glyph glyph = look.hidden ? Glyph{} : glyphs_[cell.ch];
+    attr_t attrs = A_NORMAL;
+    if (look.bold) attrs |= A_BOLD;
+    if (look.blink) attrs |= A_BLINK;
+    if (look.reverse) attrs |= A_REVERSE;
+    if (glyph.lineDrawing) attrs |= A_ALTCHARSET;
+    short pair = caps_.Monochrome() ? short{0} : PairFor(look.fg, look.bg);
+    wchar_t text[2] = {static_cast<wchar_t>(glyph.ch), L'\0'};
+    setcchar(&line[c], text, attrs, pair, nullptr);
+  }
+  mvadd_wchnstr(r, 0, line, kCols);
 }
 
 void Terminal::WaitForSize() {
@@ -310,24 +315,24 @@ void Terminal::WaitForSize() {
 }
 
 void Terminal::ResetPairs() {
-  pairOf_.assign(16 * 16, 0);
+  pairOf_.assign(std::size_t{16} * 16, 0);
   nextPair_ = 1;
 }
 
 short Terminal::PairFor(int fg, int bg) {
-  std::size_t index = static_cast<std::size_t>(fg * 16 + bg);
+  auto index = static_cast<std::size_t>(fg) * 16 + static_cast<std::size_t>(bg);
   if (pairOf_[index] != 0) return pairOf_[index];
   if (nextPair_ >= maxPairs_ || nextPair_ > 0x7FFF) {
     ResetPairs();
     pairsReset_ = true;
   }
-  short pair = static_cast<short>(nextPair_++);
+  auto pair = static_cast<short>(nextPair_++);
   init_pair(pair, static_cast<short>(fg), static_cast<short>(bg));
   pairOf_[index] = pair;
   return pair;
 }
 
-bool Terminal::Fetch(int timeoutMs, TerminalInput& input) {
+bool Terminal::Fetch(int timeoutMs, TerminalInput& input) const {
   auto start = SteadyClock::now();
   wtimeout(stdscr, timeoutMs);
   bool got = false;
@@ -443,7 +448,7 @@ std::string Terminal::Today() {
   std::tm local{};
   localtime_r(&now, &local);
   char text[16];
-  std::strftime(text, sizeof text, "%m-%d-%Y", &local);
+  (void)std::strftime(text, sizeof text, "%m-%d-%Y", &local);
   return text;
 }
 
@@ -454,7 +459,7 @@ void Terminal::Pause(int seconds) {
 
 void Terminal::Ticks(int n) {
   RequireStarted();
-  Sleep(std::chrono::milliseconds(static_cast<long long>(std::max(n, 0) * 1000.0 / kTicksPerSecond + 0.5)));
+  Sleep(std::chrono::milliseconds(std::llround(std::max(n, 0) * 1000.0 / kTicksPerSecond)));
 }
 
 void Terminal::Tone(int hz, int ticks) {

@@ -64,13 +64,15 @@ class Terminal final : public Keyboard, public Clock, public Speaker, public Dis
   void Suspend();
   void Present();
   void PresentGrid();
+  // One grid row (0-based) into the library's screen; may define colour pairs.
+  void DrawRow(int r);
   void WaitForSize();
-  bool TooSmall() const;
+  static bool TooSmall();
   void Sleep(std::chrono::milliseconds duration);
   // Reads what the terminal sends within the timeout and decodes it into
   // keys_; false when nothing arrived.
   bool ReadInput(int timeoutMs);
-  bool Fetch(int timeoutMs, TerminalInput& input);
+  bool Fetch(int timeoutMs, TerminalInput& input) const;
   short PairFor(int ansiFg, int ansiBg);
   void ResetPairs();
 
