@@ -2,10 +2,10 @@
 BUILD_DIR ?= build
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 CMAKE_FLAGS ?=
-DEB_PACKAGES := cmake ninja-build g++ libncurses-dev libgtest-dev libgmock-dev tmux
+DEB_PACKAGES := cmake ninja-build g++ libncurses-dev libgtest-dev libgmock-dev tmux clang-tidy
 ARGS ?=
 
-.PHONY: all build run test deps clean sanitize
+.PHONY: all build run test deps clean sanitize tidy
 
 all: build
 
@@ -19,6 +19,11 @@ run: deps build
 
 test: deps build
 	cd $(BUILD_DIR) && ctest --output-on-failure --parallel $$(nproc)
+
+# Static analysis of src/ with the checks in .clang-tidy; any finding fails.
+tidy: deps build
+	run-clang-tidy -p $(BUILD_DIR) -quiet "$(CURDIR)/src/" >$(BUILD_DIR)/tidy.log 2>&1 || { cat $(BUILD_DIR)/tidy.log; exit 1; }
+	@echo "clang-tidy: src/ is clean"
 
 # Tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps

@@ -20,7 +20,8 @@ std::string NumberText(double value);
 std::string Fit(std::string_view text, std::size_t n);
 std::string Repeat(char c, std::size_t n);
 inline std::string Repeat(int code, std::size_t n) { return Repeat(static_cast<char>(code), n); }
-inline std::string Chr(int code) { return std::string(1, static_cast<char>(code)); }
+// Not braced: std::string{1, c} would be the two characters 1 and c.
+inline std::string Chr(int code) { return std::string(1, static_cast<char>(code)); }  // NOLINT(modernize-return-braced-init-list)
 // Characters from 1-based position `from`, at most n (the console's MID$).
 std::string Mid(std::string_view text, std::size_t from, std::size_t n = std::string::npos);
 std::string Upper(std::string_view text);
