@@ -72,6 +72,7 @@ std::string Fit(std::string_view text, std::size_t n) {
   return out;
 }
 
+// Not braced: std::string{n, c} would be the two characters n and c.
 std::string Repeat(char c, std::size_t n) { return std::string(n, c); }  // NOLINT(modernize-return-braced-init-list)
 
 std::string Mid(std::string_view text, std::size_t from, std::size_t n) {
