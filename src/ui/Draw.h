@@ -95,6 +95,23 @@ inline constexpr Attr kEndBand{15, 4};
 inline constexpr Attr kTitleHeading{14, 1};
 inline constexpr Attr kStateList{15, 1};
 
+// Worksheets, index, questionnaire, self-test.
+// The worksheet editor: the line being edited, its cursor on a blank and on
+// a character in each typing mode, the "EDIT THIS?" prompt and its key, the
+// line offered for undo, and the typing mode shown on row 1.
+inline constexpr Attr kEditField{1, 7};
+inline constexpr Attr kInsertCursor{kBlink + 4, 7};
+inline constexpr Attr kOverwriteCursor{4, 0};
+inline constexpr Attr kInsertCursorOnText{kBlink + 15, 4};
+inline constexpr Attr kOverwriteCursorOnText{15, 4};
+inline constexpr Attr kEditPrompt{15, 1};
+inline constexpr Attr kEditPromptKey{15, 4};
+inline constexpr Attr kUndoLine{15, 1};
+inline constexpr Attr kTypingModeKey{0, 7};
+inline constexpr Attr kTypingMode{15, 5};
+// The box that asks for the diskette with the saved worksheet.
+inline constexpr Attr kDiskPrompt{15, 0};
+
 }  // namespace role
 
 inline void Color(Program& p, Attr a) { p.svc.screen.Color(a.fg, a.bg); }

@@ -11,8 +11,6 @@ namespace tw {
 
 namespace {
 
-constexpr int kWidth = 71;
-constexpr char kAnswerMarker = 16;
 // DecodeScrollKey's markers for Home and End.
 constexpr int kToTop = 55, kToEnd = 49;
 // The editing field: the row below the current line, and the columns the
@@ -43,7 +41,7 @@ bool IsAnswerLine(const Program& p, int i) {
 // past the end of TextLines: such lines read as the closing line's blanks
 // and are not stored.
 std::string LineAt(const Program& p, int i) {
-  return i >= 1 && i <= kTextLines ? p.TextLines[i] : Repeat(' ', kWidth);
+  return i >= 1 && i <= kTextLines ? p.TextLines[i] : Repeat(' ', kTextWidth);
 }
 void SetLine(Program& p, int i, std::string text) {
   if (i >= 1 && i <= kTextLines) p.TextLines[i] = std::move(text);
@@ -59,7 +57,7 @@ void OpenGap(Program& p, int at) {
 // Line `at` goes; the lines after it up to ScrollEnd move one index up.
 void CloseGap(Program& p, int at) {
   for (int i = at; i < p.ScrollEnd; ++i) SetLine(p, i, LineAt(p, i + 1));
-  SetLine(p, p.ScrollEnd, Repeat(219, kWidth));
+  SetLine(p, p.ScrollEnd, Repeat(219, kTextWidth));
   --p.ScrollEnd;
   --p.PrintEnd;
 }
@@ -70,7 +68,7 @@ void ClearUndo(Program& p) {
   p.UndoLine = 0;
 }
 
-void EraseUndoHint(Program& p) { PrintAt(p, 25, 1, 7, 1, Repeat(' ', 11)); }
+void EraseUndoHint(Program& p) { PrintAt(p, 25, 1, role::kStatus, Repeat(' ', 11)); }
 
 void SwitchTypingMode(Program& p) {
   p.TypingMode = p.TypingMode == ProgramState::Typing::Insert ? ProgramState::Typing::Overwrite
@@ -87,11 +85,13 @@ std::string NewAnswerLine() { return Chr(kAnswerMarker) + Repeat(' ', 18) + Repe
 void DrawCursor(Program& p, const std::string& buffer, int column) {
   char under = buffer[static_cast<std::size_t>(column - 5)];
   bool insert = Inserting(p);
-  if (under == ' ') PrintAt(p, kFieldRow, column, insert ? 20 : 4, insert ? 7 : 0, Chr(219));
-  else PrintAt(p, kFieldRow, column, insert ? 31 : 15, 4, std::string(1, under));
+  if (under == ' ') PrintAt(p, kFieldRow, column, insert ? role::kInsertCursor : role::kOverwriteCursor, Chr(219));
+  else
+    PrintAt(p, kFieldRow, column, insert ? role::kInsertCursorOnText : role::kOverwriteCursorOnText,
+            std::string(1, under));
 }
 
-void RedrawField(Program& p, const std::string& buffer) { PrintAt(p, kFieldRow, 6, 1, 7, buffer.substr(1)); }
+void RedrawField(Program& p, const std::string& buffer) { PrintAt(p, kFieldRow, 6, role::kEditField, buffer.substr(1)); }
 
 // Enter on an answer line: returns how many lines the window then moves.
 int EditLine(Program& p) {
@@ -99,8 +99,8 @@ int EditLine(Program& p) {
   DrawDoubleBox(p, 18, 24, 2, role::kEditBox);
   PrintAt(p, 19, 26, "Press <Enter> to enter changes");
   PrintAt(p, 20, 26, "or else press <Esc> to cancel");
-  std::string buffer = Fit(p.TextLines[current], kWidth);
-  PrintAt(p, kFieldRow, 5, 1, 7, buffer);
+  std::string buffer = Fit(p.TextLines[current], kTextWidth);
+  PrintAt(p, kFieldRow, 5, role::kEditField, buffer);
   int column = kStartColumn;
   EraseUndoHint(p);
   std::string k;
@@ -135,7 +135,7 @@ int EditLine(Program& p) {
       const std::size_t here = static_cast<std::size_t>(column - 5);
       if (Inserting(p)) {
         buffer.insert(here, 1, k[0]);
-        buffer.resize(kWidth);  // the last character is pushed out
+        buffer.resize(kTextWidth);  // the last character is pushed out
       } else {
         buffer[here] = k[0];
       }
@@ -186,13 +186,10 @@ void UndoLast(Program& p) {
   p.WindowBottom = p.WindowTop + 12;
   PaintWindow(p);
   PrintAt(p, 15, 11, Chr(16));
-  Color(p, 7, 4);
-  PrintAt(p, 9, 15, Chr(213) + Repeat(205, 50) + Chr(184));
-  PrintAt(p, 10, 15, Chr(179) + Repeat(' ', 50) + Chr(179));
-  PrintAt(p, 11, 15, Chr(212) + Repeat(205, 50) + Chr(190));
-  PrintAt(p, 10, 18, 15, 4, "Do you want to undo last line you " + p.UndoKind + "? [Y/N]");
+  DrawBox(p, Rect{9, 15, 1, 50}, BoxStyle::Window, role::kAlertBox);
+  PrintAt(p, 10, 18, role::kAlert, "Do you want to undo last line you " + p.UndoKind + "? [Y/N]");
   const bool edited = p.UndoKind == kEdited;
-  PrintAt(p, edited ? 16 : 15, 5, 15, 1, p.UndoText.substr(0, kWidth));
+  PrintAt(p, edited ? 16 : 15, 5, role::kUndoLine, p.UndoText.substr(0, kTextWidth));
   bool undo = false;
   for (;;) {
     std::string k = WaitKey(p);
@@ -221,14 +218,14 @@ void UndoLast(Program& p) {
 }  // namespace
 
 void ShowTypingMode(Program& p) {
-  PrintAt(p, 1, 50, 0, 7, " Ins Key " + Chr(16));
-  PrintAt(p, 1, 60, 15, 5, std::string(Inserting(p) ? "   INSERT " : " OVERWRITE") + " MODE ");
+  PrintAt(p, 1, 50, role::kTypingModeKey, " Ins Key " + Chr(16));
+  PrintAt(p, 1, 60, role::kTypingMode, std::string(Inserting(p) ? "   INSERT " : " OVERWRITE") + " MODE ");
 }
 
 void ShowUndoHint(Program& p) {
   if (p.UndoKind.empty()) return EraseUndoHint(p);
-  PrintAt(p, 25, 1, 11, 4, "  F2");
-  Color(p, 14, 4);
+  PrintAt(p, 25, 1, role::kStatusKey, "  F2");
+  Color(p, role::kStatusKeyName);
   Print(p, "-UNDO?");
 }
 
@@ -240,8 +237,8 @@ long GaugeFigure(const Program& p) {
 void MemoryGauge(Program& p) {
   const long free = FreeTextMemory(p);
   const long n = GaugeFigure(p);
-  PrintAt(p, 25, 12, 11, 1, "WORKSHEET MEMORY SPACE: ");
-  if (free < kLowMemory) Color(p, 15, 4);
+  PrintAt(p, 25, 12, role::kStatusNote, "WORKSHEET MEMORY SPACE: ");
+  if (free < kLowMemory) Color(p, role::kAlert);
   Print(p, " " + NumberForm(static_cast<double>(n)) + " bytes left");
   if (n < kSaveNow) {
     Tone(p, 600, 5);
@@ -259,8 +256,8 @@ void EditWorksheet(Program& p) {
     p.ScrollStep = 0;
     ShowTypingMode(p);
     if (IsAnswerLine(p, CurrentLine(p))) {
-      PrintAt(p, 15, 5, 15, 1, "EDIT THIS?  " + Chr(16));
-      PrintAt(p, 16, 5, 15, 4, "Press <Enter>");
+      PrintAt(p, 15, 5, role::kEditPrompt, "EDIT THIS?  " + Chr(16));
+      PrintAt(p, 16, 5, role::kEditPromptKey, "Press <Enter>");
     }
     p.svc.keyboard.Flush(15);
     bool leave = false;

@@ -17,9 +17,18 @@ namespace tw {
 
 namespace {
 
-constexpr int kWidth = 71;
 constexpr int kClearedLines = 500;
-constexpr char kAnswerMarker = 16;
+// The box of the diskette prompt and of the save failure, below the
+// selection dialog.
+constexpr Rect kSaveBox{18, 13, 2, 52};
+
+// A double-line box with a text on each inside row, in the box's colour;
+// the cursor is left after the bottom-right corner.
+void DrawTextBox(Program& p, const Rect& box, Attr attr, const std::vector<std::string>& texts) {
+  DrawBox(p, box, BoxStyle::Double, attr);
+  for (std::size_t i = 0; i < texts.size(); ++i) PrintAt(p, box.top + 1 + static_cast<int>(i), box.left + 1, texts[i]);
+  Locate(p, box.top + box.rows + 1, box.left + box.cols + 2);
+}
 
 class WorksheetRun {
  public:
@@ -45,7 +54,7 @@ class WorksheetRun {
 };
 
 void WorksheetRun::ShowChoice() {
-  Color(p_, 0, 7);
+  Color(p_, role::kWindow);
   PrintAt(p_, 9, 46, "Are you starting a new work-");
   PrintAt(p_, 10, 46, "sheet,  or do you  prefer to");
   PrintAt(p_, 11, 46, "retrieve  from disk  the old");
@@ -80,16 +89,13 @@ void WorksheetRun::LoadIntroduction(const std::string& name) {
 // Enter when the diskette is in (true), Esc to give up.
 bool WorksheetRun::InsertDiskPrompt() {
   BlankDialogInterior(p_);
-  PrintAt(p_, 21, 39, 0, 3, Repeat(' ', 16));  // the file name of the loading notice
-  Color(p_, 15, 0);
-  const std::string texts[] = {
-      " INSERT DISK WITH YOUR " + p_.TopicCode + ".QDX FILE   ",
-      " IN DRIVE " + p_.ProgramDrive + "--Press <Enter> when ready ",
-      "   (Or press <Esc> to exit to Menu)    ",
-  };
-  PrintAt(p_, 11, 3, Chr(201) + Repeat(205, 39) + Chr(187));
-  for (int i = 0; i < 3; ++i) PrintAt(p_, 12 + i, 3, Chr(186) + texts[i] + Chr(186));
-  PrintAt(p_, 15, 3, Chr(200) + Repeat(205, 39) + Chr(188));
+  PrintAt(p_, 21, 39, role::kCyanFill, Repeat(' ', 16));  // the file name of the loading notice
+  DrawTextBox(p_, Rect{11, 3, 3, 39}, role::kDiskPrompt,
+              {
+                  " INSERT DISK WITH YOUR " + p_.TopicCode + ".QDX FILE   ",
+                  " IN DRIVE " + p_.ProgramDrive + "--Press <Enter> when ready ",
+                  "   (Or press <Esc> to exit to Menu)    ",
+              });
   for (;;) {
     std::string k = WaitKey(p_);
     if (k == key::kEnter) {
@@ -115,7 +121,7 @@ Next WorksheetRun::CannotRead(const std::string& name, const FileError& error, b
       "",
   };
   for (std::size_t i = 0; i < lines.size(); ++i)
-    PrintAt(p_, 11 + static_cast<int>(i), 10, 15, 4, Fit(lines[i], 61));
+    PrintAt(p_, 11 + static_cast<int>(i), 10, role::kAlert, Fit(lines[i], 61));
   Tone(p_, 500, 3);
   WaitKey(p_);
   if (diskSwapped_) DiskReminder();
@@ -152,24 +158,20 @@ std::optional<Next> WorksheetRun::Compose(bool continuing) {
 }
 
 void WorksheetRun::ShowSaveFailure(const std::string& name, const FileError& error) {
-  Color(p_, 15, 4);
-  PrintAt(p_, 16, 25, Fit("  COULD NOT SAVE " + name, 31));
-  PrintAt(p_, 18, 13, Chr(201) + Repeat(205, 52) + Chr(187));
-  PrintAt(p_, 19, 13, Chr(186) + Fit(" NOT SAVED: " + error.Failure(), 52) + Chr(186));
-  PrintAt(p_, 20, 13, Chr(186) + Fit(" Your worksheet is still here. Press any key.", 52) + Chr(186));
-  PrintAt(p_, 21, 13, Chr(200) + Repeat(205, 52) + Chr(188));
+  PrintAt(p_, 16, 25, role::kAlert, Fit("  COULD NOT SAVE " + name, 31));
+  DrawTextBox(p_, kSaveBox, role::kAlert,
+              {Fit(" NOT SAVED: " + error.Failure(), 52), Fit(" Your worksheet is still here. Press any key.", 52)});
   Tone(p_, 500, 5);
   WaitKey(p_);
 }
 
 void WorksheetRun::SaveWorksheet() {
   const std::string base = p_.ProgramDrive + p_.TopicCode;
-  Color(p_, 15, 4);
+  Color(p_, role::kAlert);
   if (IsDisketteDrive(p_.ProgramDrive)) {
-    PrintAt(p_, 18, 13, Chr(201) + Repeat(205, 52) + Chr(187));
-    PrintAt(p_, 19, 13, Chr(186) + std::string(" Place a diskette with 40K of available memory in   ") + Chr(186));
-    PrintAt(p_, 20, 13, Chr(186) + " Drive " + p_.ProgramDrive + "  To SAVE worksheet, press ENTER when ready" + Chr(186));
-    PrintAt(p_, 21, 13, Chr(200) + Repeat(205, 52) + Chr(188));
+    DrawTextBox(p_, kSaveBox, role::kAlert,
+                {" Place a diskette with 40K of available memory in   ",
+                 " Drive " + p_.ProgramDrive + "  To SAVE worksheet, press ENTER when ready"});
     for (;;) {
       std::string k = WaitKey(p_);
       if (k == key::kEsc) return;
@@ -190,7 +192,7 @@ void WorksheetRun::SaveWorksheet() {
 
 void WorksheetRun::DiskReminder() {
   diskSwapped_ = false;
-  Color(p_, 15, 4);
+  Color(p_, role::kAlert);
   p_.svc.keyboard.Flush(20);
   PrintAt(p_, 19, 14, " IMPORTANT:  REPLACE PROGRAM DISKETTE IN DRIVE " + p_.ProgramDrive + "   ");
   PrintAt(p_, 20, 14, " BEFORE YOU CONTINUE ....!  (If you removed it)     ");
