@@ -2,6 +2,7 @@
 // character at a time through a small filter.
 #include "index/Index.h"
 #include "platform/Basic.h"
+#include "ui/Draw.h"
 
 namespace tw {
 
@@ -59,8 +60,8 @@ std::string EnterField(Program& p) {
   for (;;) {
     // Start of field: the pointer and a cleared field, the cursor at its
     // start while the first character is awaited.
-    PrintAt(p, row, col - 1, 16, 7, Chr(16));
-    Color(p, 0, 7);
+    ShowAnswerMarker(p, row, col);
+    Color(p, role::kWindow);
     Print(p, Repeat(' ', static_cast<std::size_t>(p.FieldLength)));
     Locate(p, row, col);
     char first = in.Next();
@@ -72,7 +73,7 @@ std::string EnterField(Program& p) {
     for (int i = 3; i <= p.FieldLength + 1; ++i) slot[static_cast<std::size_t>(i)].clear();
     int n = 1;
     for (;;) {
-      PrintAt(p, row, col, 0, 7, Slots(p, n));
+      PrintAt(p, row, col, role::kWindow, Slots(p, n));
       ++n;
       char c = in.Next();
       if (c == kBackspace) PrintAt(p, row, col + n - 2, " ");

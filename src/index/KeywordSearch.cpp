@@ -34,7 +34,7 @@ void ShowKeyPanel(Program& p) {
   p.TextLines[9] = kLengthHint;
   p.WindowTop = 1;
   p.WindowBottom = 10;
-  Color(p, 0, 7);
+  Color(p, role::kWindow);
   for (int k = 1; k <= 10; ++k) PrintAt(p, k + 8, 46, p.TextLines[static_cast<std::size_t>(k)]);
 }
 
@@ -52,7 +52,7 @@ void KeywordPasses::SingleSearch(const std::string& text) {
     if (line.find(text) == std::string::npos) continue;
     if (Rejected(k)) continue;
     if (watch_.offered) watch_.offered(k);
-    PrintAt(p_, 17, 46, 0, 3, Chr(16) + " ...Possible match found... ");
+    PrintAt(p_, 17, 46, role::kSearchNotice, Chr(16) + " ...Possible match found... ");
     DrawDoubleBox(p_, 11, 4, 3, role::kHint);
     PrintAt(p_, 12, 6, Chr(16) + " " + line.substr(0, kNameWidth));
     PrintAt(p_, 14, 14, "O.K.?   [Y/N]        ");
@@ -71,7 +71,7 @@ void KeywordPasses::SingleSearch(const std::string& text) {
       }
       break;
     }
-    PrintAt(p_, 17, 46, 0, 7, kSearching);
+    PrintAt(p_, 17, 46, role::kWindow, kSearching);
     ClearMenuPane(p_);
   }
 }
@@ -128,12 +128,12 @@ Handover RunKeywordSearch(Program& p) {
     if (word == key::kEsc) return kCarryOn;
     for (;;) {
       if (word.size() < kShortest) {
-        PrintAt(p, 17, 46, 0, 7, kLengthHint);
+        PrintAt(p, 17, 46, role::kWindow, kLengthHint);
         Tone(p, 550, 2);
         if (WaitKey(p) == key::kEsc) return LeaveViewer(p);
         break;
       }
-      PrintAt(p, 17, 46, 0, 7, kSearching);
+      PrintAt(p, 17, 46, role::kWindow, kSearching);
       // Leading digits, signs and blanks go one at a time.
       if (!IsCapital(word[0])) {
         word.erase(0, 1);
@@ -146,7 +146,7 @@ Handover RunKeywordSearch(Program& p) {
         return OpenTopic(p, TopicEntry::FromIndex);
       }
       if (passes.Escaped()) return LeaveViewer(p);
-      PrintAt(p, 17, 46, 0, 3, "...NOT FOUND...PRESS ANY KEY ");
+      PrintAt(p, 17, 46, role::kSearchNotice, "...NOT FOUND...PRESS ANY KEY ");
       Tone(p, 550, 2);
       if (WaitKey(p) == key::kEsc) return LeaveViewer(p);
       break;

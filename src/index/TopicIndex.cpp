@@ -36,7 +36,7 @@ void PaintIndexWindow(Program& p) {
     p.WindowTop = p.WindowBottom - 9;
     Tone(p, 550, 3);
   }
-  Color(p, 0, 7);
+  Color(p, role::kWindow);
   for (int k = p.WindowTop; k <= p.WindowBottom; ++k) {
     const std::string& line = p.TextLines[static_cast<std::size_t>(k)];
     int row = k + 9 - p.WindowTop;
@@ -103,7 +103,7 @@ Handover QuickScan(Program& p) {
 
 Handover FillIndex(Program& p) {
   ClearMenuPane(p);
-  Color(p, 0, 7);
+  Color(p, role::kWindow);
   p.ScrollEnd = IsKeywordMode(p) ? kIndexLines : kScanEnd;
   SetDataListPosition(p, kTitleItem);
   for (int k = 1; k <= kIndexLines; ++k) {
@@ -114,8 +114,8 @@ Handover FillIndex(Program& p) {
   p.TextLines[5] = "Press Up/Down cursor keys to";
   p.TextLines[6] = "scan index, or <Esc> to exit";
   p.TextLines[9] = "Use PG-UP / PG-DN for paging";
-  PrintAt(p, 22, 46, 14, 0, "Press <ENTER> to select " + Chr(16) + "Item");
-  Color(p, 0, 7);
+  PrintAt(p, 22, 46, role::kHint, "Press <ENTER> to select " + Chr(16) + "Item");
+  Color(p, role::kWindow);
   p.WindowTop = 4;
   p.WindowBottom = 13;
   return QuickScan(p);

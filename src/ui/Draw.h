@@ -111,6 +111,8 @@ inline constexpr Attr kTypingModeKey{0, 7};
 inline constexpr Attr kTypingMode{15, 5};
 // The box that asks for the diskette with the saved worksheet.
 inline constexpr Attr kDiskPrompt{15, 0};
+// The keyword search's "possible match" and "not found" notices.
+inline constexpr Attr kSearchNotice{0, 3};
 
 }  // namespace role
 
