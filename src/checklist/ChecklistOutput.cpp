@@ -12,11 +12,10 @@ namespace {
 
 using checklist::kIndent;
 
-constexpr int kWidth = 71;
 constexpr int kFirstLine = 12;
 
 Next ShowGuard(Program& p) {
-  Color(p, 0, 7);
+  Color(p, role::kWindow);
   PrintAt(p, 11, 29, "CANNOT EXECUTE COMMAND:");
   PrintAt(p, 14, 16, "You must first answer a series of questions about");
   PrintAt(p, 15, 16, "your firm (using the `DATA' command on the MAIN MENU");
@@ -76,13 +75,13 @@ void FormatLine(std::string& line, bool mayCarryCodes) {
   std::string codes = slash == std::string::npos ? std::string() : line.substr(slash);
   std::string text = line.substr(0, slash);
   if (text.empty() || text[0] != ' ') text = kIndent + text;
-  line = Fit(text, kWidth) + codes;
+  line = Fit(text, kTextWidth) + codes;
 }
 
 }  // namespace
 
 Next GenerateChecklist(Program& p) {
-  Color(p, 0, 7);
+  Color(p, role::kWindow);
   ResetTextLines(p);
   if (p.Firm.ProfileComplete != "Y") return ShowGuard(p);
   int firstSection = WriteHeader(p);

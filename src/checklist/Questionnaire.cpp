@@ -35,7 +35,7 @@ class Questionnaire {
     p_.FieldLength = length;
     return EnterField(p_);
   }
-  void Say(int row, int col, const std::string& text) { PrintAt(p_, row, col, 0, 7, text); }
+  void Say(int row, int col, const std::string& text) { PrintAt(p_, row, col, role::kWindow, text); }
 
   // "Y" or "N" by the first character typed; nothing on Esc.
   std::optional<std::string> YesNo(int row, int col);
@@ -177,7 +177,7 @@ bool Questionnaire::AskGrossRevenue() {
   PrintAt(p_, 13, 9, "NEW BUSINESS, OR ARE BUYING AN");
   PrintAt(p_, 14, 9, "EXISTING BUSINESS --UNLESS YOU");
   PrintAt(p_, 15, 9, "ARE BUYING THE STOCK OF A CORP");
-  Color(p_, 0, 7);
+  Color(p_, role::kWindow);
   std::string text;
   for (;;) {
     text = ReadField(17, 59, 5);
@@ -196,7 +196,7 @@ bool Questionnaire::AskGrossRevenue() {
 
 void Questionnaire::AskCategory() {
   DrawTextWindow(p_);
-  Color(p_, 0, 7);
+  Color(p_, role::kWindow);
   for (int n = 1; n <= checklist::kCategories; ++n) {
     std::string entry = " " + std::to_string(n) + " " + (n < 10 ? " " : "") + categories_[n - 1];
     if (n <= 12)
@@ -251,7 +251,7 @@ bool Questionnaire::CrossCheckInventory() {
 
 // Every answer given so far is replaced by the stored profile.
 void Questionnaire::AbortDataEntry() {
-  PrintAt(p_, 18, 46, 15, 4, " ...ABORTING DATA ENTRY....  ");
+  PrintAt(p_, 18, 46, role::kAlert, " ...ABORTING DATA ENTRY....  ");
   Pause(p_, 3);
   LoadFirmProfile(p_);
   ClearDialog(p_);
@@ -304,7 +304,7 @@ Handover Questionnaire::Run() {
 // so it is not begun.
 Handover ReportMissingCategories(Program& p) {
   Tone(p, 500, 4);
-  PrintAt(p, 10, 46, 0, 7, "CANNOT EXECUTE COMMAND:");
+  PrintAt(p, 10, 46, role::kWindow, "CANNOT EXECUTE COMMAND:");
   PrintAt(p, 12, 46, "The list of business");
   PrintAt(p, 13, 46, "categories (BUSTYPE.QDX) is");
   PrintAt(p, 14, 46, "missing or incomplete.");

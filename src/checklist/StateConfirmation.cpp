@@ -4,11 +4,12 @@
 #include "platform/Keys.h"
 #include "setup/Setup.h"
 #include "topics/Topics.h"
+#include "ui/Draw.h"
 
 namespace tw::checklist {
 
 Handover RunStateConfirmation(Program& p) {
-  Color(p, 0, 7);
+  Color(p, role::kWindow);
   PrintAt(p, 9, 46, "The state in which you are");
   PrintAt(p, 10, 46, "currently doing business or");
   PrintAt(p, 11, 46, "where you plan to be located");
