@@ -35,7 +35,7 @@ int Points(const std::string& k) {
 void ShowResult(Program& p, int score) {
   LoadQuietly(p, p.ProgramDrive + "RATINGS.QDX");
   std::string rating = p.TextLines[RatingLineForScore(score)];
-  Color(p, 0, 7);
+  Color(p, role::kWindow);
   PrintAt(p, 10, 12, "THE TEST IS OVER....Press any key to see your score.");
   PrintAt(p, 12, 12, "YOUR SCORE MAY RANGE FROM 0 TO 20, WITH 0 INDICATING");
   PrintAt(p, 13, 12, "THE VERY LEAST DEGREE OF SUITABILITY FOR STARTING YOUR");
@@ -43,11 +43,11 @@ void ShowResult(Program& p, int score) {
   PrintAt(p, 15, 12, "NOTE: This test is not foolproof, but if you've answered");
   PrintAt(p, 16, 12, "the questions as truthfully as possible, the results");
   PrintAt(p, 17, 12, "should at least give you some insight about yourself.");
-  PrintAt(p, 21, 5, Repeat(' ', 71));
+  PrintAt(p, 21, 5, Repeat(' ', kTextWidth));
   WaitKey(p);
   PrintAt(p, 19, 8, "YOUR SCORE (FROM 0 TO 20) IS:  " + NumberForm(score));
   PrintAt(p, 20, 8, "INTERPRETATION:");
-  PrintAt(p, 21, 5, Chr(16) + rating.substr(0, 70));
+  PrintAt(p, 21, 5, Chr(16) + rating.substr(0, kTextWidth - 1));
   WaitKey(p);
 }
 
@@ -88,7 +88,7 @@ Next RunSelfTest(Program& p) {
   DrawTextWindow(p);
   LoadQuietly(p, p.ProgramDrive + "SELFTEST.QDX");
   for (int i = p.TextEnd + 1; i <= p.TextEnd + kPageLines && i <= kTextLines; ++i)
-    p.TextLines[i] = Repeat(' ', 71);
+    p.TextLines[i] = Repeat(' ', kTextWidth);
   p.WindowTop = 1;
   p.WindowBottom = kPageLines;
   p.ScrollEnd = 400;
