@@ -93,63 +93,106 @@ void DrawCursor(Program& p, const std::string& buffer, int column) {
 
 void RedrawField(Program& p, const std::string& buffer) { PrintAt(p, kFieldRow, 6, role::kEditField, buffer.substr(1)); }
 
-// Enter on an answer line: returns how many lines the window then moves.
-int EditLine(Program& p) {
-  const int current = CurrentLine(p);
-  DrawDoubleBox(p, 18, 24, 2, role::kEditBox);
-  PrintAt(p, 19, 26, "Press <Enter> to enter changes");
-  PrintAt(p, 20, 26, "or else press <Esc> to cancel");
-  std::string buffer = Fit(p.TextLines[current], kTextWidth);
-  PrintAt(p, kFieldRow, 5, role::kEditField, buffer);
-  int column = kStartColumn;
-  EraseUndoHint(p);
+// Enter on an answer line: the line is edited in the field below it.
+class LineEdit {
+ public:
+  explicit LineEdit(Program& p)
+      : p_(p), current_(CurrentLine(p)), buffer_(Fit(p.TextLines[current_], kTextWidth)) {}
+  // Returns how many lines the window then moves.
+  int Run();
+
+ private:
+  void ShowField();
+  // False when Enter or Esc ends the edit.
+  bool TakeKey(const std::string& k);
+  void TabForward();
+  void MoveOrErase(const std::string& k);
+  void Type(char c);
+  void StoreLine();
+  std::size_t AtCursor() const { return static_cast<std::size_t>(column_ - 5); }
+
+  Program& p_;
+  const int current_;
+  std::string buffer_;
+  int column_ = kStartColumn;
+};
+
+int LineEdit::Run() {
+  ShowField();
   std::string k;
-  for (;;) {
-    DrawCursor(p, buffer, column);
-    k = WaitKey(p);
-    if (k == "\"") continue;  // a line never holds one
-    if (k == key::kTab) {
-      if (column < 68) {
-        column += 8;
-        RedrawField(p, buffer);
-      }
-      continue;
-    }
-    const std::size_t at = static_cast<std::size_t>(column - 5);  // under the cursor
-    switch (key::Scan(k)) {
-      case key::kLeft: --column; break;
-      case key::kRight: ++column; break;
-      case key::kHome: column = kFirstColumn; break;
-      case key::kEnd: column = kLastColumn + 1; break;
-      case key::kIns: SwitchTypingMode(p); break;
-      case key::kDel: buffer = buffer.erase(at, 1) + " "; break;
-      default: break;
-    }
-    if (k == key::kBackspace && column > kFirstColumn) {
-      buffer[at - 1] = ' ';
-      --column;
-    }
-    if (k == key::kEnter || k == key::kEsc) break;
-    column = std::clamp(column, kFirstColumn, kLastColumn);
-    if (k.size() == 1 && k[0] >= 32 && k[0] <= 126) {
-      const std::size_t here = static_cast<std::size_t>(column - 5);
-      if (Inserting(p)) {
-        buffer.insert(here, 1, k[0]);
-        buffer.resize(kTextWidth);  // the last character is pushed out
-      } else {
-        buffer[here] = k[0];
-      }
-      column = std::min(column + 1, kLastColumn);
-    }
-    RedrawField(p, buffer);
-  }
+  do {
+    DrawCursor(p_, buffer_, column_);
+    k = WaitKey(p_);
+  } while (TakeKey(k));
   if (k == key::kEsc) return 0;
-  p.UndoKind = kEdited;
-  p.UndoLine = current;
-  p.UndoText = p.TextLines[current];
-  p.TextLines[current] = buffer;
-  ShowUndoHint(p);
+  StoreLine();
   return 1;
+}
+
+void LineEdit::ShowField() {
+  DrawDoubleBox(p_, 18, 24, 2, role::kEditBox);
+  PrintAt(p_, 19, 26, "Press <Enter> to enter changes");
+  PrintAt(p_, 20, 26, "or else press <Esc> to cancel");
+  PrintAt(p_, kFieldRow, 5, role::kEditField, buffer_);
+  EraseUndoHint(p_);
+}
+
+bool LineEdit::TakeKey(const std::string& k) {
+  if (k == "\"") return true;  // a line never holds one
+  if (k == key::kTab) {
+    TabForward();
+    return true;
+  }
+  MoveOrErase(k);
+  if (k == key::kEnter || k == key::kEsc) return false;
+  column_ = std::clamp(column_, kFirstColumn, kLastColumn);
+  if (k.size() == 1 && k[0] >= 32 && k[0] <= 126) Type(k[0]);
+  RedrawField(p_, buffer_);
+  return true;
+}
+
+void LineEdit::TabForward() {
+  if (column_ >= 68) return;
+  column_ += 8;
+  RedrawField(p_, buffer_);
+}
+
+// The cursor keys, Ins, Del and Backspace; the column may end up outside
+// the field until it is clamped.
+void LineEdit::MoveOrErase(const std::string& k) {
+  const std::size_t at = AtCursor();  // under the cursor
+  switch (key::Scan(k)) {
+    case key::kLeft: --column_; break;
+    case key::kRight: ++column_; break;
+    case key::kHome: column_ = kFirstColumn; break;
+    case key::kEnd: column_ = kLastColumn + 1; break;
+    case key::kIns: SwitchTypingMode(p_); break;
+    case key::kDel: buffer_ = buffer_.erase(at, 1) + " "; break;
+    default: break;
+  }
+  if (k == key::kBackspace && column_ > kFirstColumn) {
+    buffer_[at - 1] = ' ';
+    --column_;
+  }
+}
+
+void LineEdit::Type(char c) {
+  const std::size_t here = AtCursor();
+  if (Inserting(p_)) {
+    buffer_.insert(here, 1, c);
+    buffer_.resize(kTextWidth);  // the last character is pushed out
+  } else {
+    buffer_[here] = c;
+  }
+  column_ = std::min(column_ + 1, kLastColumn);
+}
+
+void LineEdit::StoreLine() {
+  p_.UndoKind = kEdited;
+  p_.UndoLine = current_;
+  p_.UndoText = p_.TextLines[current_];
+  p_.TextLines[current_] = buffer_;
+  ShowUndoHint(p_);
 }
 
 // "+": a new blank answer line after the current one.
@@ -277,7 +320,7 @@ void EditWorksheet(Program& p) {
       if (edit == "+") p.ScrollStep = InsertLine(p);
       else if (!IsAnswerLine(p, CurrentLine(p))) p.ScrollStep = 0;
       else if (edit == "-") p.ScrollStep = DeleteLine(p);
-      else p.ScrollStep = EditLine(p);
+      else p.ScrollStep = LineEdit(p).Run();
     }
     if (p.ScrollStep == kToTop) {
       p.WindowTop = p.PrintFrom;
