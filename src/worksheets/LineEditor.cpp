@@ -258,6 +258,56 @@ void UndoLast(Program& p) {
   EraseUndoHint(p);
 }
 
+// The window with the typing mode and, on an answer line, the prompt to
+// edit it; keys typed ahead are dropped.
+void ShowEditWindow(Program& p) {
+  PaintWindow(p);
+  p.ScrollStep = 0;
+  ShowTypingMode(p);
+  if (IsAnswerLine(p, CurrentLine(p))) {
+    PrintAt(p, 15, 5, role::kEditPrompt, "EDIT THIS?  " + Chr(16));
+    PrintAt(p, 16, 5, role::kEditPromptKey, "Press <Enter>");
+  }
+  p.svc.keyboard.Flush(15);
+}
+
+// Reads keys until one scrolls (ScrollStep set; returns ""), asks for an
+// edit ("+", "-" or Enter) or leaves (Esc). F2 and Ins act on the way.
+std::string ReadEditorKeys(Program& p) {
+  for (;;) {
+    std::string k = WaitKey(p);
+    p.LastKey = k;
+    DecodeScrollKey(p);
+    if (key::Scan(k) == key::kF2) UndoLast(p);
+    if (key::Scan(k) == key::kIns) SwitchTypingMode(p);
+    if (k == " ") p.ScrollStep = 1;
+    if (k == key::kEsc || k == "-" || k == "+" || k == key::kEnter) return k;
+    if (p.ScrollStep != 0) return "";
+  }
+}
+
+// Returns how many lines the window then moves; only "+" acts off an
+// answer line.
+int ApplyEdit(Program& p, const std::string& edit) {
+  if (edit == "+") return InsertLine(p);
+  if (!IsAnswerLine(p, CurrentLine(p))) return 0;
+  if (edit == "-") return DeleteLine(p);
+  return LineEdit(p).Run();
+}
+
+void MoveEditWindow(Program& p) {
+  if (p.ScrollStep == kToTop) {
+    p.WindowTop = p.PrintFrom;
+    p.WindowBottom = p.PrintFrom + 12;
+  } else if (p.ScrollStep == kToEnd) {
+    p.WindowBottom = p.ScrollEnd;
+    p.WindowTop = p.ScrollEnd - 12;
+  } else {
+    p.WindowTop += p.ScrollStep;
+    p.WindowBottom += p.ScrollStep;
+  }
+}
+
 }  // namespace
 
 void ShowTypingMode(Program& p) {
@@ -295,43 +345,11 @@ void MemoryGauge(Program& p) {
 
 void EditWorksheet(Program& p) {
   for (;;) {
-    PaintWindow(p);
-    p.ScrollStep = 0;
-    ShowTypingMode(p);
-    if (IsAnswerLine(p, CurrentLine(p))) {
-      PrintAt(p, 15, 5, role::kEditPrompt, "EDIT THIS?  " + Chr(16));
-      PrintAt(p, 16, 5, role::kEditPromptKey, "Press <Enter>");
-    }
-    p.svc.keyboard.Flush(15);
-    bool leave = false;
-    std::string edit;  // "+", "-" or Enter
-    while (!leave && edit.empty() && p.ScrollStep == 0) {
-      std::string k = WaitKey(p);
-      if (k == key::kEsc) leave = true;
-      p.LastKey = k;
-      DecodeScrollKey(p);
-      if (key::Scan(k) == key::kF2) UndoLast(p);
-      if (key::Scan(k) == key::kIns) SwitchTypingMode(p);
-      if (k == " ") p.ScrollStep = 1;
-      if (k == "-" || k == "+" || k == key::kEnter) edit = k;
-    }
-    if (leave) return;
-    if (!edit.empty()) {
-      if (edit == "+") p.ScrollStep = InsertLine(p);
-      else if (!IsAnswerLine(p, CurrentLine(p))) p.ScrollStep = 0;
-      else if (edit == "-") p.ScrollStep = DeleteLine(p);
-      else p.ScrollStep = LineEdit(p).Run();
-    }
-    if (p.ScrollStep == kToTop) {
-      p.WindowTop = p.PrintFrom;
-      p.WindowBottom = p.PrintFrom + 12;
-    } else if (p.ScrollStep == kToEnd) {
-      p.WindowBottom = p.ScrollEnd;
-      p.WindowTop = p.ScrollEnd - 12;
-    } else {
-      p.WindowTop += p.ScrollStep;
-      p.WindowBottom += p.ScrollStep;
-    }
+    ShowEditWindow(p);
+    const std::string k = ReadEditorKeys(p);
+    if (k == key::kEsc) return;
+    if (!k.empty()) p.ScrollStep = ApplyEdit(p, k);
+    MoveEditWindow(p);
   }
 }
 
