@@ -3,6 +3,7 @@
 // then saved and followed by the startup checklist.
 #include <cfloat>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
@@ -45,8 +46,13 @@ class Questionnaire {
   }
   bool AskInto(std::string& answer);
 
+  // A question on the blank dialog window, one line of text a row.
+  void Question(int row, int col, std::initializer_list<const char*> lines);
+
   // The steps; false when the user left with Esc.
   bool AskName();
+  bool AskStatusAndEntity();  // started, employees, owners, entity, revenues
+  bool AskOperations();       // franchise, exports, inventory, pension plan
   bool AskEmployees();
   bool AskEntity();
   bool AskLimitedOrS();
@@ -257,37 +263,44 @@ void Questionnaire::AbortDataEntry() {
   ClearDialog(p_);
 }
 
-Handover Questionnaire::Run() {
-  if (!AskName()) return kCarryOn;  // nothing has changed yet
-  auto question = [this](int row, int col, std::initializer_list<const char*> lines) {
-    BlankDialogInterior(p_);
-    for (const char* line : lines) Say(row++, col, line);
-  };
-  question(12, 46, {"Have you already started (or", "acquired) this business?"});
-  if (!AskInto(firm_.Started)) return Aborted();
-  if (!AskEmployees()) return Aborted();
+void Questionnaire::Question(int row, int col, std::initializer_list<const char*> lines) {
+  BlankDialogInterior(p_);
+  for (const char* line : lines) Say(row++, col, line);
+}
+
+bool Questionnaire::AskStatusAndEntity() {
+  Question(12, 46, {"Have you already started (or", "acquired) this business?"});
+  if (!AskInto(firm_.Started) || !AskEmployees()) return false;
   BlankDialogInterior(p_);
   Say(10, 46, "Are you the sole owner of");
   Say(11, 46, firm_.FirmName + "?");
-  if (!AskInto(firm_.SoleOwner)) return Aborted();
-  if (!AskEntity() || !AskLimitedOrS() || !AskCloselyHeld() || !AskGrossRevenue()) return Aborted();
+  if (!AskInto(firm_.SoleOwner)) return false;
+  return AskEntity() && AskLimitedOrS() && AskCloselyHeld() && AskGrossRevenue();
+}
+
+bool Questionnaire::AskOperations() {
   if (firm_.Started == "Y") {
     firm_.Franchise.clear();
   } else {
-    question(10, 46, {"Is the business you plan to", "start going to be a franchise", "operation?"});
-    if (!AskInto(firm_.Franchise)) return Aborted();
+    Question(10, 46, {"Is the business you plan to", "start going to be a franchise", "operation?"});
+    if (!AskInto(firm_.Franchise)) return false;
   }
-  question(11, 46, {"Does (or will) this business", "have significant export sales", "to FOREIGN customers/clients?"});
-  if (!AskInto(firm_.Exporter)) return Aborted();
-  question(10, 46,
+  Question(11, 46, {"Does (or will) this business", "have significant export sales", "to FOREIGN customers/clients?"});
+  if (!AskInto(firm_.Exporter)) return false;
+  Question(10, 46,
            {"Does the type of business you", "engage in generate a material", "portion  of its sales from an",
             "INVENTORY of merchandise?"});
-  if (!AskInto(firm_.Inventory)) return Aborted();
+  if (!AskInto(firm_.Inventory)) return false;
   if (firm_.Entity.find("Corp") != std::string::npos)
-    question(10, 46, {"Will your business maintain a", "pension or profit-sharing", "plan?"});
+    Question(10, 46, {"Will your business maintain a", "pension or profit-sharing", "plan?"});
   else
-    question(10, 46, {"Will your business maintain a", "Keogh retirement plan?"});
-  if (!AskInto(firm_.PensionPlan)) return Aborted();
+    Question(10, 46, {"Will your business maintain a", "Keogh retirement plan?"});
+  return AskInto(firm_.PensionPlan);
+}
+
+Handover Questionnaire::Run() {
+  if (!AskName()) return kCarryOn;  // nothing has changed yet
+  if (!AskStatusAndEntity() || !AskOperations()) return Aborted();
   AskCategory();
   AskDescription();
   if (!CrossCheckInventory()) {
