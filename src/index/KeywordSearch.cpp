@@ -52,28 +52,33 @@ void KeywordPasses::SingleSearch(const std::string& text) {
     if (line.find(text) == std::string::npos) continue;
     if (Rejected(k)) continue;
     if (watch_.offered) watch_.offered(k);
-    PrintAt(p_, 17, 46, role::kSearchNotice, Chr(16) + " ...Possible match found... ");
-    DrawDoubleBox(p_, 11, 4, 3, role::kHint);
-    PrintAt(p_, 12, 6, Chr(16) + " " + line.substr(0, kNameWidth));
-    PrintAt(p_, 14, 14, "O.K.?   [Y/N]        ");
-    for (;;) {
-      std::string answer = WaitKey(p_);
-      if (answer == "Y" || answer == "y") {
-        accepted_ = k;
-      } else if (answer == "N" || answer == "n") {
-        // Past ten rejections an entry may come up again.
-        auto free = std::find(rejected_.begin(), rejected_.end(), 0);
-        if (free != rejected_.end()) *free = k;
-      } else if (answer == key::kEsc) {
-        escaped_ = true;
-      } else {
-        continue;
-      }
-      break;
-    }
-    PrintAt(p_, 17, 46, role::kWindow, kSearching);
-    ClearMenuPane(p_);
+    Offer(k, line);
   }
+}
+
+// Shows index line k and waits for Y (accepted), N (rejected) or Esc.
+void KeywordPasses::Offer(int k, const std::string& line) {
+  PrintAt(p_, 17, 46, role::kSearchNotice, Chr(16) + " ...Possible match found... ");
+  DrawDoubleBox(p_, 11, 4, 3, role::kHint);
+  PrintAt(p_, 12, 6, Chr(16) + " " + line.substr(0, kNameWidth));
+  PrintAt(p_, 14, 14, "O.K.?   [Y/N]        ");
+  for (;;) {
+    std::string answer = WaitKey(p_);
+    if (answer == "Y" || answer == "y") {
+      accepted_ = k;
+    } else if (answer == "N" || answer == "n") {
+      // Past ten rejections an entry may come up again.
+      auto free = std::find(rejected_.begin(), rejected_.end(), 0);
+      if (free != rejected_.end()) *free = k;
+    } else if (answer == key::kEsc) {
+      escaped_ = true;
+    } else {
+      continue;
+    }
+    break;
+  }
+  PrintAt(p_, 17, 46, role::kWindow, kSearching);
+  ClearMenuPane(p_);
 }
 
 void KeywordPasses::ShortenedSearch(const std::string& text) {
