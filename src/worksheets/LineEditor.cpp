@@ -85,13 +85,16 @@ std::string NewAnswerLine() { return Chr(kAnswerMarker) + Repeat(' ', 18) + Repe
 void DrawCursor(Program& p, const std::string& buffer, int column) {
   char under = buffer[static_cast<std::size_t>(column - 5)];
   bool insert = Inserting(p);
-  if (under == ' ') PrintAt(p, kFieldRow, column, insert ? role::kInsertCursor : role::kOverwriteCursor, Chr(219));
+  if (under == ' ')
+    PrintAt(p, kFieldRow, column, insert ? role::kInsertCursor : role::kOverwriteCursor, Chr(219));
   else
     PrintAt(p, kFieldRow, column, insert ? role::kInsertCursorOnText : role::kOverwriteCursorOnText,
             std::string(1, under));
 }
 
-void RedrawField(Program& p, const std::string& buffer) { PrintAt(p, kFieldRow, 6, role::kEditField, buffer.substr(1)); }
+void RedrawField(Program& p, const std::string& buffer) {
+  PrintAt(p, kFieldRow, 6, role::kEditField, buffer.substr(1));
+}
 
 // Enter on an answer line: the line is edited in the field below it.
 class LineEdit {
