@@ -34,7 +34,8 @@ void WageHour(RuleContext& r) {
 void WorkersCompensation(RuleContext& r) {
   if (!Heading(r, r.SN + " WORKER COMPENSATION LAW:")) return;
   // Where insurance is not required, and below how many employees.
-  std::string exempt, note;
+  std::string exempt;
+  std::string note;
   if (r.ST == "TX") exempt = "not ";
   if (r.StateIn("AR FL GA NC VA")) {
     exempt = "not ";

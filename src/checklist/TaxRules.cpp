@@ -19,7 +19,8 @@ std::string ByEntity(const RuleContext& r, const char* sole, const char* partner
 }
 
 void TaxableEntityLine(RuleContext& r) {
-  std::string q, code;
+  std::string q;
+  std::string code;
   if (r.T == "Sole Proprietorship") {
     q = "not ";
     code = "\\110";

@@ -61,7 +61,7 @@ std::string FieldEntry::Run() {
   for (;;) {
     char first = StartAnswer();
     if (first == kEnter || first == kBackspace) continue;  // an answer cannot start with them
-    if (first == kEsc) return std::string(1, kEsc);
+    if (first == kEsc) return {kEsc};
     if (std::optional<std::string> answer = TypeAnswer()) return *answer;
   }
 }
@@ -123,7 +123,7 @@ std::optional<std::string> FieldEntry::Settle(int& n) {
 }  // namespace
 
 char FilterFieldChar(char c) {
-  unsigned char u = static_cast<unsigned char>(c);
+  auto u = static_cast<unsigned char>(c);
   if (u >= 'a' && u <= 'z') return static_cast<char>(u - 32);
   if ((u >= 35 && u <= 94) || u == 96 || u == 33 || u == kBackspace || u == kEnter || u == kEsc) return c;
   return ' ';

@@ -44,7 +44,7 @@ class KeywordPasses {
 
  private:
   void SingleSearch(const std::string& text);
-  void Offer(int line, const std::string& text);
+  void Offer(int k, const std::string& line);
   void ShortenedSearch(const std::string& text);
   bool Rejected(int line) const;
   bool Done() const { return accepted_ > 0 || escaped_; }
