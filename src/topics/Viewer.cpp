@@ -63,9 +63,7 @@ void PaintBox(Program& p, int row, const std::string& line) {
 
 void PaintMoreBox(Program& p) {
   PrintAt(p, 14, 5, role::kMoreButton, "  MORE?  " + Chr(16));
-  DrawBox(p, Rect{16, 5, 4, 8}, BoxStyle::Single, role::kMoreBox);
-  const char* const texts[] = {" Press  ", "<ENTER> ", "for more", "details "};
-  for (int i = 0; i < 4; ++i) PrintAt(p, 17 + i, 6, texts[i]);
+  DrawTextBox(p, BoxStyle::Single, Rect{16, 5, 4, 8}, role::kMoreBox, {" Press  ", "<ENTER> ", "for more", "details "});
 }
 
 enum class Action { Repaint, Detail, CrossReference, ExitDialog };

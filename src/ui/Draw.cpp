@@ -32,6 +32,12 @@ void DrawBox(Program& p, const Rect& box, BoxStyle style, Attr attr) {
           Chr(c.bottomLeft) + Repeat(c.horizontal, box.cols) + Chr(c.bottomRight));
 }
 
+void DrawTextBox(Program& p, BoxStyle style, const Rect& box, Attr attr, const std::vector<std::string>& texts) {
+  DrawBox(p, box, style, attr);
+  for (std::size_t i = 0; i < texts.size(); ++i) PrintAt(p, box.top + 1 + static_cast<int>(i), box.left + 1, texts[i]);
+  Locate(p, box.top + box.rows + 1, box.left + box.cols + 2);
+}
+
 void DrawBoxShadow(Program& p, const Rect& box) {
   int bottom = box.top + box.rows + 1;
   for (int row = box.top + 1; row <= bottom; ++row) PrintShadow(p, row, box.left - 1, 1);

@@ -2,6 +2,7 @@
 // The drawing vocabulary: colour roles, boxes, the text width and the answer
 // marker, so that a call site names what it draws instead of its numbers.
 #include <string>
+#include <vector>
 
 #include "ui/Program.h"
 
@@ -135,6 +136,9 @@ enum class BoxStyle {
 
 // Draws the frame of `box` in `attr`, its inside blank.
 void DrawBox(Program& p, const Rect& box, BoxStyle style, Attr attr);
+// A box with a line of text in each inside row, from its left edge; the
+// cursor ends after the bottom-right corner, as when drawn row by row.
+void DrawTextBox(Program& p, BoxStyle style, const Rect& box, Attr attr, const std::vector<std::string>& texts);
 // The shadow of `box`: the column left of it and the row below it.
 void DrawBoxShadow(Program& p, const Rect& box);
 

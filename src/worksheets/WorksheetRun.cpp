@@ -22,14 +22,6 @@ constexpr int kClearedLines = 500;
 // selection dialog.
 constexpr Rect kSaveBox{18, 13, 2, 52};
 
-// A double-line box with a text on each inside row, in the box's colour;
-// the cursor is left after the bottom-right corner.
-void DrawTextBox(Program& p, const Rect& box, Attr attr, const std::vector<std::string>& texts) {
-  DrawBox(p, box, BoxStyle::Double, attr);
-  for (std::size_t i = 0; i < texts.size(); ++i) PrintAt(p, box.top + 1 + static_cast<int>(i), box.left + 1, texts[i]);
-  Locate(p, box.top + box.rows + 1, box.left + box.cols + 2);
-}
-
 class WorksheetRun {
  public:
   explicit WorksheetRun(Program& p) : p_(p), names_(NamesFor(p)) {}
@@ -90,7 +82,7 @@ void WorksheetRun::LoadIntroduction(const std::string& name) {
 bool WorksheetRun::InsertDiskPrompt() {
   BlankDialogInterior(p_);
   PrintAt(p_, 21, 39, role::kCyanFill, Repeat(' ', 16));  // the file name of the loading notice
-  DrawTextBox(p_, Rect{11, 3, 3, 39}, role::kDiskPrompt,
+  DrawTextBox(p_, BoxStyle::Double, Rect{11, 3, 3, 39}, role::kDiskPrompt,
               {
                   " INSERT DISK WITH YOUR " + p_.TopicCode + ".QDX FILE   ",
                   " IN DRIVE " + p_.ProgramDrive + "--Press <Enter> when ready ",
@@ -159,7 +151,7 @@ std::optional<Next> WorksheetRun::Compose(bool continuing) {
 
 void WorksheetRun::ShowSaveFailure(const std::string& name, const FileError& error) {
   PrintAt(p_, 16, 25, role::kAlert, Fit("  COULD NOT SAVE " + name, 31));
-  DrawTextBox(p_, kSaveBox, role::kAlert,
+  DrawTextBox(p_, BoxStyle::Double, kSaveBox, role::kAlert,
               {Fit(" NOT SAVED: " + error.Failure(), 52), Fit(" Your worksheet is still here. Press any key.", 52)});
   Tone(p_, 500, 5);
   WaitKey(p_);
@@ -169,7 +161,7 @@ void WorksheetRun::SaveWorksheet() {
   const std::string base = p_.ProgramDrive + p_.TopicCode;
   Color(p_, role::kAlert);
   if (IsDisketteDrive(p_.ProgramDrive)) {
-    DrawTextBox(p_, kSaveBox, role::kAlert,
+    DrawTextBox(p_, BoxStyle::Double, kSaveBox, role::kAlert,
                 {" Place a diskette with 40K of available memory in   ",
                  " Drive " + p_.ProgramDrive + "  To SAVE worksheet, press ENTER when ready"});
     for (;;) {
