@@ -1,46 +1,47 @@
-// libFuzzer target: any bytes through the field reader and the topic
-// reader must give a defined result, never a crash or a read past the
-// text array. Build with -DTRADEWISE_FUZZ=ON and clang.
-#include <unistd.h>
-
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
+// A topic file of any bytes, loaded three times over as a reference list
+// would, then shown, scrolled and printed: the text stays inside its array
+// and every line within a field's length.
 #include <string>
 
+#include "FuzzSupport.h"
 #include "platform/FieldReader.h"
-#include "platform/Files.h"
-#include "platform/Printer.h"
-#include "platform/headless/Headless.h"
 #include "shell/Shell.h"
 #include "topics/Topics.h"
 
-namespace fs = std::filesystem;
+namespace tw::fuzz {
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::string bytes(reinterpret_cast<const char*>(data), size);
-  (void)tw::ReadAllFields("FUZZ.QDX", bytes);
-
-  static const fs::path home = [] {
-    char pattern[] = "/tmp/tradewise-fuzz-XXXXXX";
-    return fs::path(::mkdtemp(pattern));
-  }();
-  std::ofstream(home / "F200.QDX", std::ios::binary) << bytes;
-  tw::Screen screen;
-  tw::HeadlessKeyboard keyboard;
-  tw::HeadlessClock clock("07-01-1991");
-  tw::HeadlessSpeaker speaker;
-  tw::HeadlessDisplay display;
-  tw::Files files(home, {});
-  tw::Printer printer(tw::MakePrinterPort("/dev/null"));
-  tw::Program p({screen, keyboard, clock, speaker, display, files, printer, {}});
+int TopicReaderInput(const std::uint8_t* data, std::size_t size) {
+  ScratchHome& home = ScratchHome::Get();
+  home.Clear();
+  home.Write("F200.QDX", Bytes(data, size));
+  Session s;
+  s.Keys({"Enter", "PgDn", "PgDn", "End", "Up", "Home", "PgDn"});
+  Program& p = s.program();
   p.StateCode = "CA";
   p.StateName = "CALIFORNIA";
   p.BookTitle = "QUILLSTART IN CALIFORNIA";
   p.EditionOld = -1;
   p.Firm.FirmName = "ACME TOOLS";
+  p.TopicCode = "MONY";
   p.TextLines[1] = "\\200\\200\\200";
   p.WindowBottom = 1;
-  if (tw::OpenTopic(p, tw::TopicEntry::FromViewer) == tw::Next::StartViewer) tw::PaintWindow(p);
+
+  Next next = OpenTopic(p, TopicEntry::FromViewer);
+  FUZZ_CHECK(next == Next::StartViewer, "a loaded topic does not go to the viewer");
+  FUZZ_CHECK(p.TextEnd >= 13 && p.TextEnd <= kTextLines, "TextEnd out of range");
+  FUZZ_CHECK(p.PrintEnd >= 1 && p.PrintEnd <= kTextLines, "PrintEnd out of range");
+  for (int i = 1; i <= p.TextEnd; ++i)
+    FUZZ_CHECK(p.TextLines[i].size() <= kMaxField, "line " + std::to_string(i) + " longer than a field");
+
+  try {
+    PaintWindow(p);
+    PrintText(p);  // asks for the printer to be made ready
+    static_cast<void>(StartViewer(p));
+  } catch (const ScriptExhausted&) {
+  }
   return 0;
 }
+
+}  // namespace tw::fuzz
+
+TRADEWISE_FUZZ_ENTRY(tw::fuzz::TopicReaderInput)
