@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "platform/Basic.h"
 #include "platform/FieldReader.h"
 #include "setup/Setup.h"
 
@@ -20,10 +21,15 @@ void CheckLoaded(const Program& p, const std::string& bytes) {
   FUZZ_CHECK(!p.ScreenTexture.empty(), "no screen texture");
   FUZZ_CHECK(IsDrivePrefix(p.ProgramDrive), "program drive " + p.ProgramDrive);
   FUZZ_CHECK(IsDrivePrefix(p.TextDrive), "text drive " + p.TextDrive);
-  if (p.StateField == "INSTALL") return;
   FieldReader in("CFIG.QDX", bytes);
   std::vector<std::string> fields;
-  for (int i = 0; i < 4; ++i) fields.push_back(in.Next());
+  for (int i = 0; i < 7; ++i) fields.push_back(in.Next());
+  // However large, the reminder month keeps its sign: it decides whether a
+  // reminder is due.
+  const double month = LeadingValue(fields[6]);
+  FUZZ_CHECK(month < 1 || p.AgeReminderMonth >= 1, "a reminder month turned negative");
+  FUZZ_CHECK(month > -1 || p.AgeReminderMonth <= -1, "a negative reminder month turned positive");
+  if (p.StateField == "INSTALL") return;
   FUZZ_CHECK(p.StateName == fields[1], "state name is not the file's");
   FUZZ_CHECK(p.StateCode == fields[2], "state code is not the file's");
   FUZZ_CHECK(p.DriveLetters == fields[3], "drive letters are not the file's");

@@ -6,6 +6,8 @@
 
 #include "FuzzSupport.h"
 #include "checklist/FirmProfileFile.h"
+#include "platform/Basic.h"
+#include "platform/FieldReader.h"
 #include "platform/Files.h"
 
 namespace tw::fuzz {
@@ -28,6 +30,10 @@ int FirmProfileInput(const std::uint8_t* data, std::size_t size) {
   try {
     FirmProfile f = AsWritten(ParseFirmProfile(bytes));
     FUZZ_CHECK(ParseFirmProfile(FirmProfileBytes(f)) == f, "a profile does not read back as written");
+    // However large, the category number keeps its sign.
+    const double category = LeadingValue(ReadAllFields("FIRMINFO.QDX", bytes)[13]);
+    FUZZ_CHECK(category < 1 || f.BusinessCategory >= 1, "a category turned negative");
+    FUZZ_CHECK(category > -1 || f.BusinessCategory <= -1, "a negative category turned positive");
   } catch (const FileError&) {
     // Too few fields: the program treats the profile as absent.
   }

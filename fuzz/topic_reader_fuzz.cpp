@@ -4,6 +4,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "platform/Basic.h"
 #include "platform/FieldReader.h"
 #include "shell/Shell.h"
 #include "topics/Topics.h"
@@ -30,8 +31,13 @@ int TopicReaderInput(const std::uint8_t* data, std::size_t size) {
   FUZZ_CHECK(next == Next::StartViewer, "a loaded topic does not go to the viewer");
   FUZZ_CHECK(p.TextEnd >= 13 && p.TextEnd <= kTextLines, "TextEnd out of range");
   FUZZ_CHECK(p.PrintEnd >= 1 && p.PrintEnd <= kTextLines, "PrintEnd out of range");
-  for (int i = 1; i <= p.TextEnd; ++i)
-    FUZZ_CHECK(p.TextLines[i].size() <= kMaxField, "line " + std::to_string(i) + " longer than a field");
+  for (int i = 1; i <= p.TextEnd; ++i) {
+    const std::string& line = p.TextLines[i];
+    FUZZ_CHECK(line.size() <= kMaxField, "line " + std::to_string(i) + " longer than a field");
+    // A chapter line ("@" and a line count) is never shown as text.
+    FUZZ_CHECK(line.empty() || line[0] != '@' || !(LeadingValue(Mid(line, 2, 3)) > 0),
+               "a chapter line shown as text: " + line);
+  }
 
   try {
     PaintWindow(p);

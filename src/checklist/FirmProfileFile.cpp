@@ -31,7 +31,7 @@ FirmProfile ParseFirmProfile(const std::string& bytes) {
         &f.GrossClass, &f.Franchise, &f.Exporter, &f.Inventory, &f.PensionPlan,
         &f.BusinessType, &f.ProfileComplete})
     *text = in.Next();
-  f.BusinessCategory = static_cast<int>(in.NextNumber());
+  f.BusinessCategory = WholeInt(in.NextNumber());
   return f;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cctype>
 #include <cstring>
+#include <limits>
 
 namespace tw {
 
@@ -46,6 +47,13 @@ double LeadingValue(std::string_view text) {
   number += TakeExponent(text, i);
   double value = std::strtod(number.c_str(), nullptr);
   return std::isfinite(value) ? value : (value < 0 ? -HUGE_VAL : HUGE_VAL);
+}
+
+int WholeInt(double value) {
+  constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+  if (!(value < kMost)) return kMost;
+  if (!(value > kLeast)) return kLeast;
+  return static_cast<int>(value);
 }
 
 long RoundHalfEven(double value) {

@@ -10,6 +10,9 @@ namespace tw {
 double LeadingValue(std::string_view text);
 // To the nearest whole number, an exact half going to the even neighbour.
 long RoundHalfEven(double value);
+// The whole part of a value read from a file, held to the range of int: a
+// field may hold any number, and a cast of one out of range is undefined.
+int WholeInt(double value);
 // A number as printed on the console: a blank or minus sign, the digits,
 // one blank after (" 5 ", "-5 ").
 std::string NumberForm(double value);

@@ -75,7 +75,7 @@ void LoadDiskConfig(Program& p) {
   p.DriveLetters = in.Next();
   p.LastStartDate = in.Next();
   p.ScreenTexture = in.Next();
-  p.AgeReminderMonth = static_cast<int>(in.NextNumber());
+  p.AgeReminderMonth = WholeInt(in.NextNumber());
   DerivePrefixes(p);
   if (p.ScreenTexture.empty()) p.ScreenTexture = "NC";
   p.ColourDisplay = p.svc.display.IsMonochrome() ? "N" : "Y";

@@ -79,7 +79,7 @@ bool IsThreeDigits(const std::string& s) {
 // The line count of a header line ("@085 CH07"), or 0 for any other field.
 int HeaderCount(const std::string& field) {
   if (field.empty() || field[0] != '@') return 0;
-  return static_cast<int>(LeadingValue(Mid(field, 2, 3)));
+  return WholeInt(LeadingValue(Mid(field, 2, 3)));  // "@9e9" is a number too
 }
 
 // A text line into the next slot, padded, its markers filled in.
@@ -102,7 +102,7 @@ void ReadTextFile(Program& p, const std::string& fileName) {
     std::string field = in.Next();
     if (int count = HeaderCount(field); count > 0) {
       p.TextLines[p.TextEnd] = Repeat(' ', kTextWidth);
-      if (p.TextEnd + count > kTextLines) return;  // refused; the blank slot stays
+      if (count > kTextLines - p.TextEnd) return;  // refused; the blank slot stays
       chapter = field.size() >= 2 ? field.substr(field.size() - 2) : field;
     } else if (field.rfind("@CODE:", 0) == 0) {
       ApplySectionLine(field, p.StateCode, matched, mode);
