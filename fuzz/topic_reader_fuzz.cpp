@@ -34,8 +34,8 @@ int TopicReaderInput(const std::uint8_t* data, std::size_t size) {
   for (int i = 1; i <= p.TextEnd; ++i) {
     const std::string& line = p.TextLines[i];
     FUZZ_CHECK(line.size() <= kMaxField, "line " + std::to_string(i) + " longer than a field");
-    // A chapter line ("@" and a line count) is never shown as text.
-    FUZZ_CHECK(line.empty() || line[0] != '@' || !(LeadingValue(Mid(line, 2, 3)) > 0),
+    // A chapter line ("@" and a line count of one or more) is never shown.
+    FUZZ_CHECK(line.empty() || line[0] != '@' || !(LeadingValue(Mid(line, 2, 3)) >= 1),
                "a chapter line shown as text: " + line);
   }
 
