@@ -1,11 +1,11 @@
-# One entry point: make (build), make run, make test, make deps.
+# One entry point: make (build), make run, make test, make deps, make fuzz.
 BUILD_DIR ?= build
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 CMAKE_FLAGS ?=
 DEB_PACKAGES := cmake ninja-build g++ libncurses-dev libgtest-dev libgmock-dev tmux clang-tidy
 ARGS ?=
 
-.PHONY: all build run test deps clean sanitize tidy
+.PHONY: all build run test deps clean sanitize tidy fuzz
 
 all: build
 
@@ -40,5 +40,21 @@ deps:
 	  fi; \
 	fi
 
+# Fuzz targets: built with clang, libFuzzer and the sanitizers in
+# build-fuzz, each run for FUZZ_SECONDS on its corpus (fuzz/run.sh); fails
+# when one finds a crash. Installs clang and its runtimes when missing.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 15
+FUZZ_PACKAGES := clang libclang-rt-dev
+FUZZ_TARGETS := field_reader topic_reader disk_config firm_profile worksheet key_decoder
+
+fuzz: deps
+	@$(MAKE) --no-print-directory deps DEB_PACKAGES="$(FUZZ_PACKAGES)"
+	cmake -S . -B $(FUZZ_DIR) $(GENERATOR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DTRADEWISE_FUZZ=ON -DTRADEWISE_SANITIZE=ON -DBUILD_TESTING=OFF \
+	  "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link -D_GLIBCXX_ASSERTIONS" >/dev/null
+	cmake --build $(FUZZ_DIR) --parallel --target $(addsuffix _fuzz,$(FUZZ_TARGETS))
+	fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
 clean:
-	rm -rf $(BUILD_DIR) build-sanitize
+	rm -rf $(BUILD_DIR) build-sanitize $(FUZZ_DIR)
