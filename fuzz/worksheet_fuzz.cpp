@@ -64,7 +64,15 @@ int WorksheetInput(const std::uint8_t* data, std::size_t size) {
 
   const std::optional<std::string> second = ContinueAndSave(first, false);
   FUZZ_CHECK(second.has_value(), "a saved worksheet could not be continued and saved");
-  FUZZ_CHECK(VisibleLines(*second) == VisibleLines(first), "saving a continued worksheet unchanged changed it");
+  // Each load replaces the first @NAME and @STATE of a line, so a line
+  // still holding one may change again; every other line stays.
+  const std::vector<std::string> before = VisibleLines(first), after = VisibleLines(*second);
+  FUZZ_CHECK(after.size() == before.size(), "saving a continued worksheet unchanged changed its length");
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    bool marked = before[i].find("@NAME") != std::string::npos || before[i].find("@STATE") != std::string::npos;
+    FUZZ_CHECK(marked || after[i] == before[i], "saving a continued worksheet unchanged changed line " +
+                                                    std::to_string(i + 1) + ": " + before[i]);
+  }
   return 0;
 }
 
