@@ -50,7 +50,8 @@ double LeadingValue(std::string_view text) {
 }
 
 int WholeInt(double value) {
-  constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr int kLeast = std::numeric_limits<int>::min();
   if (!(value < kMost)) return kMost;
   if (!(value > kLeast)) return kLeast;
   return static_cast<int>(value);

@@ -24,18 +24,18 @@ void WriteRestoreRecord(Program& p) {
 
 void ReadRestoreRecord(Program& p) {
   FieldReader in(TmpFile(p), p.svc.files.Read(TmpFile(p)));
-  p.CurrentMenu = static_cast<int>(in.NextNumber());
-  p.SelectedItem = static_cast<int>(in.NextNumber());
-  p.MenuOffset = static_cast<int>(in.NextNumber());
-  p.FillChar = static_cast<int>(in.NextNumber());
-  p.ShadowChar = static_cast<int>(in.NextNumber());
-  p.ShadowColour = static_cast<int>(in.NextNumber());
+  p.CurrentMenu = WholeInt(in.NextNumber());
+  p.SelectedItem = WholeInt(in.NextNumber());
+  p.MenuOffset = WholeInt(in.NextNumber());
+  p.FillChar = WholeInt(in.NextNumber());
+  p.ShadowChar = WholeInt(in.NextNumber());
+  p.ShadowColour = WholeInt(in.NextNumber());
   p.ScreenTexture = in.Next();
-  p.ItemCount = static_cast<int>(in.NextNumber());
+  p.ItemCount = WholeInt(in.NextNumber());
   p.TopicCode = in.Next();
-  p.EditionOld = static_cast<int>(in.NextNumber());
+  p.EditionOld = WholeInt(in.NextNumber());
   p.BannerCredit = in.Next();
-  p.ReminderDue = static_cast<int>(in.NextNumber());
+  p.ReminderDue = WholeInt(in.NextNumber());
 }
 
 }  // namespace
