@@ -1,19 +1,18 @@
 #pragma once
 // The real terminal: presents the screen grid through ncursesw and supplies
-// keys, time, tones and the display type.
-#include <array>
+// keys, time, tones and the display type. It owns the library's session and
+// the waits, which act on signals and keep the terminal showing the grid;
+// the parts it is made of each do one thing.
 #include <chrono>
-#include <cstdint>
-#include <deque>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "platform/Screen.h"
 #include "platform/Services.h"
 #include "platform/terminal/Capabilities.h"
-#include "platform/terminal/Glyphs.h"
-#include "platform/terminal/KeyDecoder.h"
+#include "platform/terminal/Clock.h"
+#include "platform/terminal/KeyReader.h"
+#include "platform/terminal/Presenter.h"
 
 struct screen;  // ncurses' SCREEN, kept opaque here
 
@@ -57,49 +56,26 @@ class Terminal final : public Keyboard, public Clock, public Speaker, public Dis
   bool IsMonochrome() override;
 
  private:
-  using SteadyClock = std::chrono::steady_clock;
-
   void RequireStarted() const;
   void CheckSignals();
   void Suspend();
   void Present();
-  void PresentGrid();
-  // One grid row (0-based) into the library's screen; may define colour pairs.
-  void DrawRow(int r);
   void WaitForSize();
-  static bool TooSmall();
+  // Lets the duration pass, acting on signals and showing changes meanwhile;
+  // keys typed meanwhile wait in the queue.
   void Sleep(std::chrono::milliseconds duration);
-  // Reads what the terminal sends within the timeout and decodes it into
-  // keys_; false when nothing arrived.
+  // Reads input into the key queue (a new size asks for a redraw); false
+  // when nothing arrived.
   bool ReadInput(int timeoutMs);
-  bool Fetch(int timeoutMs, TerminalInput& input) const;
-  short PairFor(int ansiFg, int ansiBg);
-  void ResetPairs();
 
-  Screen& screen_;
   TerminalOptions options_;
   std::string fixedDate_;
   ::screen* term_ = nullptr;
   bool started_ = false;
   Capabilities caps_{};
-
-  std::array<Glyph, 256> glyphs_{};
-
-  std::vector<TerminalInput> raw_;  // read but not yet decoded
-  std::deque<std::string> keys_;
-  int pendingInterrupt_ = 0;
-
-  std::uint64_t presentedGeneration_ = 0;
-  bool cursorShown_ = false;  // whether the hardware cursor is on
-  bool fullRedraw_ = true;
-  SteadyClock::time_point lastBell_{};
-
-  // Colour pairs are handed out as combinations appear, so terminals with
-  // only 64 pairs still show every combination the program uses at once.
-  std::vector<short> pairOf_;  // [ansiFg * 16 + ansiBg] -> pair, 0 = none
-  int nextPair_ = 1;
-  int maxPairs_ = 0;
-  bool pairsReset_ = false;
+  Presenter presenter_;
+  KeyReader reader_;
+  Bell bell_;
 };
 
 }  // namespace tw
