@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 DEB_PACKAGES := cmake ninja-build g++ libncurses-dev libgtest-dev libgmock-dev tmux clang-tidy
 ARGS ?=
 
-.PHONY: all build run test deps clean sanitize tidy fuzz
+.PHONY: all build run test deps clean sanitize tidy fuzz bench
 
 all: build
 
@@ -24,6 +24,15 @@ test: deps build
 tidy: deps build
 	run-clang-tidy -p $(BUILD_DIR) -quiet "$(CURDIR)/src/" >$(BUILD_DIR)/tidy.log 2>&1 || { cat $(BUILD_DIR)/tidy.log; exit 1; }
 	@echo "clang-tidy: src/ is clean"
+
+# The terminal benchmark (bench/): the program in a pseudo-terminal, bytes
+# per action against their floor, latency, CPU per key, idle wake-ups.
+# Options to the benchmark go in ARGS, for example ARGS="--reps 100 --bytes".
+BENCH_CXX ?= $(or $(shell command -v c++ 2>/dev/null),g++)
+bench: deps build
+	$(BENCH_CXX) -std=c++20 -O2 -Wall -Wextra -Wshadow -Wpedantic -Wold-style-cast -Werror \
+	  -o $(BUILD_DIR)/termbench bench/termbench.cpp bench/Emulator.cpp bench/Floor.cpp -lutil
+	$(BUILD_DIR)/termbench --program $(BUILD_DIR)/tradewise --data data $(ARGS)
 
 # Tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
