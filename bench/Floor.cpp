@@ -187,7 +187,7 @@ int TakeBlanks(const Screen& before, const Screen& after, Pen& pen, int r, int c
   return write;
 }
 
-// Row by row, each changed cell taken once; the cursor put where it shows.
+// Row by row, each changed cell taken once.
 long Plain(const Screen& before, const Screen& after, Pen pen) {
   long cost = 0;
   for (int r = 0; r < after.rows; ++r) {
@@ -203,7 +203,9 @@ long Plain(const Screen& before, const Screen& after, Pen pen) {
       }
     }
   }
-  if (after.cursorVisible) cost += MoveCost(pen.row, pen.col, pen.wrapPending, after.row, after.col);
+  // The cursor where the program leaves it: a screen reader follows it,
+  // shown or hidden.
+  cost += MoveCost(pen.row, pen.col, pen.wrapPending, after.row, after.col);
   if (after.cursorVisible != before.cursorVisible) cost += 6;  // ESC [ ? 2 5 h or l
   return cost;
 }

@@ -3,8 +3,9 @@
 // written row by row, where rewriting a few unchanged cells may stand in for
 // a move and erasing (ECH, EL) for a run of blanks; the cheapest of that
 // alone, after clearing the screen, or after one scroll of a band of rows
-// (a scrolling region, or deleting and inserting lines). The repeat sequence
-// is left out: ncursesw never sends it in a UTF-8 locale.
+// (a scrolling region, or deleting and inserting lines); then the cursor
+// put where the program leaves it. The repeat sequence is left out:
+// ncursesw never sends it in a UTF-8 locale.
 #pragma once
 
 #include "Emulator.h"

@@ -6,8 +6,10 @@
 // checks nothing.
 //
 //   termbench [--program PATH] [--data DIR] [--reps N] [--quiet MS]
-//             [--idle SECONDS] [--bytes]
+//             [--idle SECONDS] [--bytes] [--log FILE]
 //
+// --log keeps everything the program wrote in its second run (the one from
+// the menu on) in FILE, as it arrived.
 // --bytes adds, for the first time each action ran, what the program wrote
 // (escapes shown as \e) and the screen after it.
 #include <dirent.h>
@@ -54,6 +56,7 @@ struct Options {
   int quietMs = 150;
   int idleSeconds = 10;
   bool showBytes = false;
+  fs::path log;  // where to keep all the program wrote, if anywhere
 };
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
@@ -155,6 +158,7 @@ class Session {
   Clock::time_point Started() const { return started_; }
   const Screen& Shown() const { return term_.Shown(); }
   std::size_t Written() const { return output_.size(); }
+  const std::string& Output() const { return output_; }
 
   // A key as an xterm sends it, in the cursor-key mode the program chose.
   std::string Key(const std::string& name) const {
@@ -407,6 +411,7 @@ void Run(const Options& o, const fs::path& home) {
   Expect(s, "MAIN MENU");
   b.Print();
   Idle(s, o.idleSeconds);
+  if (!o.log.empty()) std::ofstream(o.log, std::ios::binary) << s.Output();
 }
 
 Options Parse(int argc, char** argv) {
@@ -423,6 +428,7 @@ Options Parse(int argc, char** argv) {
     else if (a == "--quiet") o.quietMs = std::max(10, std::stoi(value()));
     else if (a == "--idle") o.idleSeconds = std::max(1, std::stoi(value()));
     else if (a == "--bytes") o.showBytes = true;
+    else if (a == "--log") o.log = value();
     else throw std::runtime_error("unknown option " + a);
   }
   o.program = fs::absolute(o.program);
