@@ -372,11 +372,12 @@ void Idle(Session& s, int seconds) {
   long long switches = ContextSwitches(s.Pid()), cpu = CpuNs(s.Pid());
   std::size_t written = s.Written();
   Clock::time_point start = Clock::now(), end = start + std::chrono::seconds(seconds);
-  while (Clock::now() < end && s.Pump(static_cast<int>(std::ceil(Ms(end - Clock::now()))))) {
-  }
+  bool running = true;
+  while (running && Clock::now() < end) running = s.Pump(static_cast<int>(std::ceil(Ms(end - Clock::now()))));
   double wall = Ms(Clock::now() - start) / 1000.0;
   long long woke = ContextSwitches(s.Pid()) - switches;
-  std::printf("\nidle at the main menu for %.1f s: %lld wake-ups (%.1f per second), %.0f us of CPU, %zu bytes written\n",
+  std::printf("\nidle at the main menu for %.1f s: %lld wake-ups (%.1f per second), %.0f us of CPU, "
+              "%zu bytes written\n",
               wall, woke, static_cast<double>(woke) / wall, static_cast<double>(CpuNs(s.Pid()) - cpu) / 1000.0,
               s.Written() - written);
 }
