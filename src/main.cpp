@@ -13,6 +13,7 @@
 #include "platform/Printer.h"
 #include "platform/Screen.h"
 #include "platform/terminal/Terminal.h"
+#include "setup/Setup.h"
 #include "shell/Shell.h"
 #include "ui/Program.h"
 
@@ -73,6 +74,21 @@ fs::path DefaultData() {
   return TRADEWISE_SOURCE_DATA;
 }
 
+// The home made ready before any screen: created private, a damaged
+// configuration reported (and left as it is), what an interrupted save left
+// behind removed.
+bool PrepareHome(const tw::Files& files) {
+  try {
+    tw::CreateHome(files.Home());
+    tw::CheckDiskConfig(files);
+    files.RemoveStaleTemporaries();
+    return true;
+  } catch (const tw::FileError& error) {
+    std::cerr << "tradewise: " << error.what() << "\n";
+    return false;
+  }
+}
+
 std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -115,21 +131,18 @@ int main(int argc, char** argv) {
   if (auto exitCode = ParseOptions(argc, argv, options)) return *exitCode;
   if (options.home.empty()) options.home = DefaultHome();
   if (options.data.empty()) options.data = DefaultData();
-  std::error_code ec;
-  fs::create_directories(options.home, ec);
-  if (ec) {
-    std::cerr << "tradewise: cannot create " << options.home << ": " << ec.message() << "\n";
-    return 1;
-  }
-  if (options.printer.empty()) options.printer = (options.home / "PRINTER.TXT").string();
+  tw::Files files(options.home, fs::absolute(options.data));
+  if (!PrepareHome(files)) return 1;
+  bool ownPrinterFile = options.printer.empty();
+  if (ownPrinterFile) options.printer = (options.home / "PRINTER.TXT").string();
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::cerr << "tradewise: needs a terminal (run it in a terminal window)\n";
     return 1;
   }
+  if (ownPrinterFile) tw::CreatePrivateFile(options.printer);  // private like the rest of the home
 
   tw::Screen screen;
   tw::Terminal terminal(screen, {options.mono, options.sound}, options.date);
-  tw::Files files(options.home, fs::absolute(options.data));
   tw::Printer printer(tw::MakePrinterPort(options.printer));
   tw::Program program({screen, terminal, terminal, terminal, terminal, files, printer, {}});
 
@@ -139,7 +152,7 @@ int main(int argc, char** argv) {
     terminal.Start();
     tw::Run(program);
   } catch (const tw::FileError& error) {
-    report = "tradewise: " + error.File() + ": " + error.Failure();
+    report = std::string("tradewise: ") + error.what();
     status = 1;
   } catch (const tw::Interrupted& interrupted) {
     status = 128 + interrupted.Signal();

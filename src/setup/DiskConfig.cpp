@@ -1,4 +1,9 @@
 // CFIG.QDX and the dialog in which the user confirms or changes the drives.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
 #include "platform/Basic.h"
 #include "platform/FieldReader.h"
 #include "setup/Setup.h"
@@ -13,6 +18,97 @@ const char* const kConfigFile = "CFIG.QDX";
 void DerivePrefixes(Program& p) {
   p.ProgramDrive = p.DriveLetters.empty() ? "" : p.DriveLetters.substr(0, 1) + ":";
   p.TextDrive = p.DriveLetters.size() < 2 ? p.ProgramDrive : p.DriveLetters.substr(1, 1) + ":";
+}
+
+// The seven fields of CFIG.QDX as read, before any is used.
+using ConfigRecord = std::array<std::string, 7>;
+
+struct FieldRule {
+  const char* label;
+  std::size_t maxLength;
+};
+
+// Longer than any value the program writes: a field past its length means
+// the file is not one of ours (or its fields have slipped).
+constexpr FieldRule kFieldRules[7] = {{"display", 1},          {"state", 30},         {"state code", 2},
+                                      {"drives", 2},           {"last start date", 10}, {"screen texture", 2},
+                                      {"age reminder month", 6}};
+
+[[noreturn]] void BadField(const std::string& name, std::size_t index, const std::string& why) {
+  throw FileError(name, "field " + std::to_string(index + 1) + " (" + kFieldRules[index].label + ") " + why);
+}
+
+bool OneOf(const std::string& value, std::initializer_list<const char*> allowed) {
+  return std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return value == a; });
+}
+
+enum class Kind { Digits, Letters, Capitals };
+
+// ASCII only, whatever the locale.
+bool AllOf(const std::string& value, Kind kind) {
+  return std::all_of(value.begin(), value.end(), [kind](char c) {
+    bool upper = c >= 'A' && c <= 'Z';
+    if (kind == Kind::Digits) return c >= '0' && c <= '9';
+    return kind == Kind::Capitals ? upper : upper || (c >= 'a' && c <= 'z');
+  });
+}
+
+bool HasControl(const std::string& value) {
+  return std::any_of(value.begin(), value.end(), [](char c) {
+    auto u = static_cast<unsigned char>(c);
+    return u < 32 || u == 127;
+  });
+}
+
+bool IsDate(const std::string& d) {
+  if (d.empty()) return true;
+  if (d.size() != 10 || d[2] != '-' || d[5] != '-') return false;
+  return AllOf(d.substr(0, 2) + d.substr(3, 2) + d.substr(6), Kind::Digits);
+}
+
+// The codes of the state list, or none when it cannot be read (only the
+// state selection needs it; its own read reports that).
+std::vector<std::string> StateCodes(const Files& files, const std::string& prefix) {
+  std::vector<std::string> codes;
+  try {
+    FieldReader in(prefix + "STATENAM.QDX", files.Read(prefix + "STATENAM.QDX"));
+    while (!in.AtEnd()) codes.push_back(in.Next().substr(0, 2));
+  } catch (const FileError&) {
+    codes.clear();
+  }
+  return codes;
+}
+
+bool KnownCode(const std::string& code, const std::vector<std::string>& codes) {
+  if (codes.empty()) return code.size() == 2 && AllOf(code, Kind::Capitals);
+  return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+void CheckFields(const std::string& name, const ConfigRecord& f, const std::vector<std::string>& codes) {
+  for (std::size_t i = 0; i < f.size(); ++i) {
+    if (HasControl(f[i])) BadField(name, i, "holds a control character");
+    if (f[i].size() > kFieldRules[i].maxLength)
+      BadField(name, i, "is longer than " + std::to_string(kFieldRules[i].maxLength) + " characters");
+  }
+  if (!OneOf(f[0], {"", "Y", "N"})) BadField(name, 0, "\"" + f[0] + "\" is not Y or N");
+  bool install = f[1] == "INSTALL";
+  if (!(install && f[2].empty()) && !KnownCode(f[2], codes))
+    BadField(name, 2, "\"" + f[2] + "\" is not a state code of STATENAM.QDX");
+  if (!AllOf(f[3], Kind::Letters)) BadField(name, 3, "\"" + f[3] + "\" is not drive letters");
+  if (!IsDate(f[4])) BadField(name, 4, "\"" + f[4] + "\" is not a date MM-DD-YYYY");
+  if (!OneOf(f[5], {"", "Y", "N", "NC", "NS"})) BadField(name, 5, "\"" + f[5] + "\" is not Y, N, NC or NS");
+  if (!AllOf(f[6], Kind::Digits)) BadField(name, 6, "\"" + f[6] + "\" is not a whole number");
+}
+
+// Reads and checks CFIG.QDX; an impossible field ends the program with a
+// report naming it, before anything is shown or written.
+ConfigRecord ReadConfigRecord(const Files& files, const std::string& prefix) {
+  std::string name = prefix + kConfigFile;
+  FieldReader in(name, files.Read(name));
+  ConfigRecord f;
+  for (std::string& field : f) field = in.Next();
+  CheckFields(name, f, StateCodes(files, prefix));
+  return f;
 }
 
 std::string ReadKeyChar(Program& p) {
@@ -67,15 +163,14 @@ std::string DiskConfigBytes(const Program& p) {
 }
 
 void LoadDiskConfig(Program& p) {
-  std::string name = p.ProgramDrive + kConfigFile;
-  FieldReader in(name, p.svc.files.Read(name));
-  p.ColourDisplay = in.Next();
-  p.StateField = in.Next();
-  p.StateCode = in.Next();
-  p.DriveLetters = in.Next();
-  p.LastStartDate = in.Next();
-  p.ScreenTexture = in.Next();
-  p.AgeReminderMonth = WholeInt(in.NextNumber());
+  ConfigRecord f = ReadConfigRecord(p.svc.files, p.ProgramDrive);
+  p.ColourDisplay = f[0];
+  p.StateField = f[1];
+  p.StateCode = f[2];
+  p.DriveLetters = f[3];
+  p.LastStartDate = f[4];
+  p.ScreenTexture = f[5];
+  p.AgeReminderMonth = WholeInt(LeadingValue(f[6]));
   DerivePrefixes(p);
   if (p.ScreenTexture.empty()) p.ScreenTexture = "NC";
   p.ColourDisplay = p.svc.display.IsMonochrome() ? "N" : "Y";
@@ -88,6 +183,8 @@ void LoadDiskConfig(Program& p) {
   Pause(p, 2);
   SelectState(p);
 }
+
+void CheckDiskConfig(const Files& files) { static_cast<void>(ReadConfigRecord(files, "")); }
 
 void WriteDiskConfig(Program& p) { p.svc.files.Write(p.ProgramDrive + kConfigFile, DiskConfigBytes(p)); }
 

@@ -10,6 +10,9 @@ namespace tw {
 
 // CFIG.QDX.
 void LoadDiskConfig(Program& p);
+// Reads CFIG.QDX as the start-up will and throws the FileError that
+// reading would (an unreadable file, an impossible field), before any screen.
+void CheckDiskConfig(const Files& files);
 void WriteDiskConfig(Program& p);
 void SaveDiskConfig(Program& p);
 std::string DiskConfigBytes(const Program& p);

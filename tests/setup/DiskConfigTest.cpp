@@ -1,4 +1,9 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
 
 #include "platform/FieldReader.h"
 #include "setup/Setup.h"
@@ -103,6 +108,96 @@ TEST(DiskConfig, LoadRules) {
   EXPECT_EQ(p.StateName, "OHIO");
   SaveDiskConfig(p);
   EXPECT_EQ(s.HomeFileBytes("CFIG.QDX"), "\"N\",\"OHIO\",\"OH\",\"AB\",\"03-15-1990\",\"NC\",0\r\n");
+}
+
+// A configuration whose seventh field and first six are given.
+std::string Fields(std::vector<std::string> texts, const std::string& number = "0") {
+  std::vector<std::string> fields;
+  for (const std::string& t : texts) fields.push_back("\"" + t + "\"");
+  fields.push_back(number);
+  return RecordLine(fields);
+}
+
+TEST(DiskConfig, AnImpossibleFieldEndsTheStartBeforeAnyScreen) {
+  struct {
+    std::string bytes;
+    const char* field;
+  } cases[] = {
+      {Fields({"Y", "OHIO", "OH", "1B", "03-14-1990", "Y"}), "field 4 (drives)"},
+      {Fields({"Y", "OHIO", "OH", "A:", "03-14-1990", "Y"}), "field 4 (drives)"},
+      {Fields({"Y", "OHIO", "ZZ", "CC", "03-14-1990", "Y"}), "field 3 (state code) \"ZZ\" is not"},
+      {Fields({"Y", "OHIO", "", "CC", "03-14-1990", "Y"}), "field 3 (state code)"},
+      {Fields({"Y", std::string(300, 'O'), "OH", "CC", "03-14-1990", "Y"}), "field 2 (state) is longer"},
+      {Fields({"Y", "OHIO", "OH", "CC", "03-14-1990", "Y\x01"}), "field 6 (screen texture) holds a control"},
+      {Fields({"Y", "OH\tIO", "OH", "CC", "03-14-1990", "Y"}), "field 2 (state) holds a control"},
+      {Fields({"Y", "OHIO", "OH", "CC", "03-14-1990", "Q"}), "field 6 (screen texture)"},
+      {Fields({"Y", "OHIO", "OH", "CC", "3/14/90", "Y"}), "field 5 (last start date)"},
+      {Fields({"X", "OHIO", "OH", "CC", "03-14-1990", "Y"}), "field 1 (display)"},
+      {Fields({"Y", "OHIO", "OH", "CC", "03-14-1990", "Y"}, "1e99"), "field 7 (age reminder month)"},
+      {Fields({"Y", "OHIO", "OH", "CC", "03-14-1990", "Y"}, "-5"), "field 7 (age reminder month)"},
+      {Fields({"Y", "INSTALL", "Q1", "CC", "", "Y"}), "field 3 (state code)"},
+  };
+  for (const auto& c : cases) {
+    Scenario s;
+    s.HomeFile("CFIG.QDX", c.bytes);
+    try {
+      s.Run();
+      ADD_FAILURE() << "accepted: " << c.bytes;
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.File(), "CFIG.QDX");
+      EXPECT_EQ(e.Failure().rfind(c.field, 0), 0u) << e.Failure();
+    }
+    EXPECT_EQ(s.HomeFileBytes("CFIG.QDX"), c.bytes) << "not rewritten";
+    for (int row = 1; row <= 25; ++row) EXPECT_EQ(s.Row(row), std::string(80, ' ')) << "drawn at row " << row;
+    EXPECT_THROW(CheckDiskConfig(s.program().svc.files), FileError) << "and the check before the screen says so";
+  }
+}
+
+TEST(DiskConfig, WhatTheProgramWritesAndTheDeliveredCopyAreValid) {
+  Files delivered(test::DeliveredData(), "");
+  EXPECT_NO_THROW(CheckDiskConfig(delivered));
+  Scenario s;
+  Program& p = s.Build();
+  EXPECT_NO_THROW(CheckDiskConfig(p.svc.files)) << "a fresh home reads the delivered copy";
+  p.ColourDisplay = "N";
+  p.StateName = "DISTRICT OF COLUMBIA";
+  p.StateCode = "DC";
+  p.DriveLetters = "AB";
+  p.ScreenTexture = "NS";
+  p.AgeReminderMonth = 447;
+  SaveDiskConfig(p);
+  EXPECT_NO_THROW(CheckDiskConfig(p.svc.files));
+  s.HomeFile("CFIG.QDX", Fields({"", "OHIO", "OH", "", "", ""}));
+  EXPECT_NO_THROW(CheckDiskConfig(p.svc.files)) << "empty fields the reader fills in";
+}
+
+TEST(DiskConfig, AnUnreadableConfigurationIsReportedAndLeftAsItIs) {
+  Scenario s;
+  s.Build();
+  std::filesystem::create_directory(s.Home() / "CFIG.QDX");
+  try {
+    s.Run();
+    ADD_FAILURE() << "the delivered copy was used in its place";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.File(), "CFIG.QDX");
+    EXPECT_EQ(e.Failure(), "cannot read: Is a directory");
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(s.Home() / "CFIG.QDX"));
+  EXPECT_EQ(s.Find("CONFIGURATION").first, 0);
+
+  if (::geteuid() == 0) GTEST_SKIP() << "running as root, which reads a file of mode 000";
+  Scenario locked;
+  locked.Configured();
+  locked.Build();
+  std::filesystem::permissions(locked.Home() / "CFIG.QDX", std::filesystem::perms::none);
+  try {
+    locked.Run();
+    ADD_FAILURE() << "a file of mode 000 was read";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.Failure(), "cannot read: Permission denied");
+  }
+  std::filesystem::permissions(locked.Home() / "CFIG.QDX", std::filesystem::perms::owner_read);
+  EXPECT_NE(locked.HomeFileBytes("CFIG.QDX").find("CALIFORNIA"), std::string::npos);
 }
 
 TEST(DiskConfig, AMissingConfigurationIsAFileError) {

@@ -1,9 +1,13 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "checklist/FirmProfileFile.h"
 #include "platform/Basic.h"
 #include "platform/Files.h"
+#include "setup/Setup.h"
 #include "support/Harness.h"
 #include "worksheets/WorksheetFixture.h"
 
@@ -122,6 +126,22 @@ TEST(WorksheetRun, SaveWritesTheWorksheetAsQuotedRecords) {
   EXPECT_EQ(records.back().substr(0, 27), "\"     --END OF WORKSHEET-- ");
   EXPECT_EQ(s.clock().Pauses().back(), 3);
   EXPECT_EQ(s.program().TextLines[12][0], 16) << "memory keeps its markers";
+}
+
+TEST(WorksheetRun, SavedFilesArePrivateUnderACommonUmask) {
+  const mode_t old = ::umask(022);
+  Scenario s;
+  NewMark(s, 11).Keys({"Enter", "private", "Enter", "Esc", "s"});
+  s.Run();
+  s.program().Firm.FirmName = "ABC";
+  SaveFirmProfile(s.program());
+  WriteDiskConfig(s.program());  // this start of the day left it as the test wrote it
+  ::umask(old);
+  for (const char* name : {"MARK.QDX", "FIRMINFO.QDX", "CFIG.QDX", "TMP.QDX"}) {
+    struct stat st {};
+    ASSERT_EQ(::stat((s.Home() / name).c_str(), &st), 0) << name;
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << name;
+  }
 }
 
 TEST(WorksheetRun, ContinuingReadsTheSavedWorksheetBack) {
