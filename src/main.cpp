@@ -161,6 +161,7 @@ int main(int argc, char** argv) {
     status = 1;
   }
   terminal.Restore();
+  if (!terminal.Notice().empty()) std::cerr << "tradewise: " << terminal.Notice() << "\n";
   if (!report.empty()) std::cerr << report << "\n";
   return status;
 }

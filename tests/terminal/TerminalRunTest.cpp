@@ -476,11 +476,16 @@ TEST(TerminalRun, RestoredOnEveryWayOut) {
       {"SIGHUP", [](Tmux&, int pid) { kill(pid, SIGHUP); }, "129"},
       {"SIGINT", [](Tmux&, int pid) { kill(pid, SIGINT); }, "130"},
       {"Ctrl-C typed", [](Tmux& t, int) { t.Keys("C-c"); }, "130"},
+      {"SIGQUIT", [](Tmux&, int pid) { kill(pid, SIGQUIT); }, "131"},
+      {"SIGUSR1", [](Tmux&, int pid) { kill(pid, SIGUSR1); }, "138"},
+      // Put back from the handler, then the program dies of the signal.
+      // (SIGSEGV goes the same way, but a sanitizer build reports it.)
+      {"SIGABRT", [](Tmux&, int pid) { kill(pid, SIGABRT); }, "134"},
   };
   for (const Ending& e : endings) {
     SCOPED_TRACE(e.what);
     Tmux t;
-    t.Start(ProgramCommand(t, kUtf8Env, "12-31-1989"));
+    t.Start("ulimit -c 0; " + ProgramCommand(t, kUtf8Env, "12-31-1989"));
     ASSERT_TRUE(WaitUntil([&] { return OnClockScreen(t); })) << t.Cmd("capture-pane -p");
     ASSERT_EQ(t.Format("#{alternate_on}"), "1");
     int pid = DescendantNamed(t.PanePid(), "tradewise");
@@ -545,6 +550,127 @@ TEST(TerminalRun, StopGivesTheShellItsTerminalAndContinueRedraws) {
   t.Keys("x");
   EXPECT_TRUE(WaitUntil([&] { char s = ProcessState(pid);
     return (s == '?' || s == 'Z') && t.Format("#{alternate_on}") == "0"; }));
+}
+
+// Wake-ups of a process so far: each time it was put to sleep or off the
+// processor.
+long ContextSwitches(int pid) {
+  std::istringstream status(ReadFile("/proc/" + std::to_string(pid) + "/status"));
+  long total = 0;
+  for (std::string line; std::getline(status, line);)
+    if (line.find("ctxt_switches:") != std::string::npos) total += std::atol(line.substr(line.find(':') + 1).c_str());
+  return total;
+}
+
+TEST(TerminalRun, IdleBlocksWithoutWakingAndSignalsStillActAtOnce) {
+  REQUIRE_TMUX();
+  Tmux t;
+  ConfiguredHome(t.Dir() / "home");
+  t.Start(ProgramCommand(t, kUtf8Env, "03-15-1990"));
+  ASSERT_TRUE(WaitUntil([&] { return OnMainScreen(t); })) << t.Cmd("capture-pane -p");
+  int pid = DescendantNamed(t.PanePid(), "tradewise");
+  ASSERT_GT(pid, 0);
+  std::this_thread::sleep_for(300ms);  // the first frame is out
+  long before = ContextSwitches(pid);
+  std::this_thread::sleep_for(3s);
+  // A wait with a timeout, however long, would show here: 50 ms slices
+  // made about 60.
+  EXPECT_LE(ContextSwitches(pid) - before, 2) << "woke while idle";
+
+  // The signals wake that wait: a resize, a stop and continue, an end.
+  t.Cmd("resize-window -x 60 -y 20");
+  EXPECT_TRUE(WaitUntil([&] { return t.TextAt(1, 1, 20) == "Please enlarge the t"; }, 1s)) << t.Cmd("capture-pane -p");
+  t.Cmd("resize-window -x 80 -y 25");
+  EXPECT_TRUE(WaitUntil([&] { return OnMainScreen(t); }, 1s)) << t.Cmd("capture-pane -p");
+  // Stray output while stopped (SIGTSTP would not stop a process in this
+  // pane's orphaned group); continued, the program draws its screen again.
+  kill(pid, SIGSTOP);
+  ASSERT_TRUE(WaitUntil([&] { return ProcessState(pid) == 'T'; }, 1s));
+  std::ofstream(t.Format("#{pane_tty}")) << "\x1b[H#STRAY#" << std::flush;
+  ASSERT_TRUE(WaitUntil([&] { return t.TextAt(1, 1, 7) == "#STRAY#"; }, 1s));
+  kill(pid, SIGCONT);
+  EXPECT_TRUE(WaitUntil([&] { return t.TextAt(1, 1, 7) == "░░░░░░░" && OnMainScreen(t); }, 1s))
+      << t.Cmd("capture-pane -p");
+  kill(pid, SIGTERM);
+  EXPECT_TRUE(WaitUntil([&] { return !ReadFile(t.Dir() / "stty").empty(); }, 1s));
+  EXPECT_EQ(ReadFile(t.Dir() / "rc"), "143\n");
+}
+
+// Where the program's errors went; the options put them there.
+std::string ErrorsTo(const Tmux& t) { return "2> " + Quote((t.Dir() / "stderr").string()); }
+
+TEST(TerminalRun, ATerminalTypeThisSystemDoesNotDescribeFallsBackAndSaysSo) {
+  REQUIRE_TMUX();
+  std::vector<std::string> types = {"no-such-terminal-type"};
+  // Only where this system has no description of it.
+  if (std::system("infocmp foot >/dev/null 2>&1") != 0) types.emplace_back("foot");
+  for (const std::string& type : types) {
+    SCOPED_TRACE(type);
+    Tmux t;
+    t.Start(ProgramCommand(t, "LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=" + type, "12-31-1989", ErrorsTo(t)));
+    ASSERT_TRUE(WaitUntil([&] { return OnClockScreen(t); })) << t.Cmd("capture-pane -p");
+    EXPECT_EQ(t.TextAt(16, 33, 14), "[Y=YES   N=NO]");
+    EXPECT_EQ(At(t.Cells(), 10, 10).look, (Look{7, 0}));
+    t.Keys("y");
+    ASSERT_TRUE(WaitUntil([&] { return t.TextAt(12, 10, 58) == "PLEASE ENTER CORRECT DATE BEFORE RE-STARTING THIS PROGRAM!"; }));
+    t.Keys("x");
+    ASSERT_TRUE(WaitUntil([&] { return !ReadFile(t.Dir() / "stty").empty(); })) << t.Cmd("capture-pane -p");
+    EXPECT_EQ(ReadFile(t.Dir() / "rc"), "0\n");
+    EXPECT_EQ(ReadFile(t.Dir() / "stderr"), "tradewise: this system has no description of the terminal type " + type +
+                                                "; used xterm-256color\n");
+    ExpectTerminalRestored(t, ReadFile(t.Dir() / "stty"));
+  }
+}
+
+TEST(TerminalRun, NoTerminalTypeOrADumbOneIsRefusedWithWhatToSet) {
+  REQUIRE_TMUX();
+  struct Case {
+    const char* env;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"-u TERM LANG=C.UTF-8", "tradewise: TERM is not set: "},
+      {"LANG=C.UTF-8 TERM=", "tradewise: TERM is not set: "},
+      {"LANG=C.UTF-8 TERM=dumb", "tradewise: a dumb terminal (TERM=dumb) cannot show the screen: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.env);
+    Tmux t;
+    t.Start(ProgramCommand(t, c.env, "03-15-1990", ErrorsTo(t)));
+    ASSERT_TRUE(WaitUntil([&] { return !ReadFile(t.Dir() / "stty").empty(); })) << t.Cmd("capture-pane -p");
+    EXPECT_EQ(ReadFile(t.Dir() / "rc"), "1\n");
+    EXPECT_EQ(ReadFile(t.Dir() / "stderr"),
+              std::string(c.says) + "set TERM to the terminal's type, for example TERM=xterm-256color\n");
+    ExpectTerminalRestored(t, ReadFile(t.Dir() / "stty"));
+  }
+}
+
+// A locale whose decimal separator is a comma, built here: the machines
+// come with C, C.utf8 and POSIX only.
+TEST(TerminalRun, NumbersAreReadTheSameUnderACommaLocale) {
+  REQUIRE_TMUX();
+  Tmux t;
+  fs::path locales = t.Dir() / "locales";
+  fs::create_directories(locales);
+  std::string built = Shell("localedef -i de_DE -f UTF-8 " + Quote((locales / "de_DE.UTF-8").string()) +
+                            " 2>&1; echo $?");
+  ASSERT_TRUE(fs::exists(locales / "de_DE.UTF-8" / "LC_NUMERIC")) << built;
+  std::string env = "LOCPATH=" + Quote(locales.string()) + " LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 TERM=tmux-256color";
+  ASSERT_EQ(Shell("env " + env + " locale decimal_point"), ",\n") << "not a comma locale";
+
+  // A fresh home: confirm the files' place, then the state by its number.
+  t.Start(ProgramCommand(t, env, "03-15-1990"));
+  ASSERT_TRUE(WaitUntil([&] { return t.TextAt(17, 46, 16) == "correct?   [Y/N]"; })) << t.Cmd("capture-pane -p");
+  // The locale's character set is taken: the frame is drawn in UTF-8.
+  EXPECT_EQ(t.TextAt(8, 45, 1), "╒");
+  t.Keys("y");
+  ASSERT_TRUE(WaitUntil([&] { return t.TextAt(20, 18, 44) == "ENTER NUMBER OF THE STATE IN WHICH YOUR FIRM"; }))
+      << t.Cmd("capture-pane -p");
+  // ".9" is 0.9, which rounds to 1; read with a comma for the point it
+  // would be 0, and refused.
+  t.Type(".9");
+  EXPECT_TRUE(WaitUntil([&] { return t.TextAt(21, 18, 37) == "ALABAMA  -- IS THIS CORRECT?  [Y / N]"; }))
+      << t.Cmd("capture-pane -p");
 }
 
 }  // namespace

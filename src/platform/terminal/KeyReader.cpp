@@ -2,11 +2,9 @@
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <cwchar>
 
@@ -39,10 +37,8 @@ bool KeyReader::TakeResized() {
   return resized;
 }
 
-bool KeyReader::Fetch(int timeoutMs, TerminalInput& input) const {
-  using SteadyClock = std::chrono::steady_clock;
-  auto start = SteadyClock::now();
-  wtimeout(stdscr, timeoutMs);
+bool KeyReader::FetchNow(TerminalInput& input) const {
+  wtimeout(stdscr, 0);
   bool got = false;
   if (utf8_) {
     wint_t ch = 0;
@@ -60,21 +56,22 @@ bool KeyReader::Fetch(int timeoutMs, TerminalInput& input) const {
       got = true;
     }
   }
-  if (got) {
-    const char* name = input.function ? keyname(input.code) : nullptr;
-    input.name = name ? name : "";
-    return true;
-  }
-  if (timeoutMs <= 0) return false;
-  // Back early with nothing: a signal, or a terminal that has gone away.
-  auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - start).count();
-  if (elapsed < timeoutMs / 2) {
-    pollfd in{STDIN_FILENO, POLLIN, 0};
-    if (poll(&in, 1, 0) > 0 && (in.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
-      NoteHangup();
-    } else if (!SignalPending()) {
-      napms(static_cast<int>(timeoutMs - elapsed));  // never spin
-    }
+  if (!got) return false;
+  const char* name = input.function ? keyname(input.code) : nullptr;
+  input.name = name ? name : "";
+  return true;
+}
+
+bool KeyReader::Fetch(int timeoutMs, TerminalInput& input) const {
+  // What the library holds already comes first; then one blocking wait,
+  // which a signal ends as well as input does.
+  if (FetchNow(input)) return true;
+  if (timeoutMs == 0) return false;
+  switch (AwaitInput(STDIN_FILENO, timeoutMs)) {
+    case WaitResult::Input: return FetchNow(input);
+    case WaitResult::Hangup: NoteHangup(); return false;
+    case WaitResult::Signal:
+    case WaitResult::Timeout: break;
   }
   return false;
 }

@@ -14,8 +14,8 @@ class KeyReader {
  public:
   // Forgets everything read; utf8 tells how the library returns characters.
   void Begin(bool utf8);
-  // Reads what arrives within the timeout and decodes it; false when
-  // nothing arrived (or a signal came first).
+  // Reads what arrives within the timeout (negative: none) and decodes it;
+  // false when nothing arrived (or a signal came first).
   bool Read(int timeoutMs);
 
   bool Empty() const { return keys_.empty(); }
@@ -34,6 +34,8 @@ class KeyReader {
 
  private:
   bool Fetch(int timeoutMs, TerminalInput& input) const;
+  // What the library has without waiting.
+  bool FetchNow(TerminalInput& input) const;
   void Decode();
 
   bool utf8_ = false;

@@ -3,11 +3,14 @@
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 #include <langinfo.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "platform/terminal/Signals.h"
 
@@ -15,8 +18,8 @@ namespace tw {
 
 namespace {
 
-constexpr int kWaitSliceMs = 50;  // how often a blocked wait looks at the signal flags
-constexpr int kPollMs = 1;        // a poll without a key waits this long
+constexpr int kPollMs = 1;  // a poll without a key waits this long
+constexpr int kForever = -1;
 
 // A string of the terminal's description, nullptr when it has none.
 const char* TerminalString(const char* name) {
@@ -38,9 +41,12 @@ std::string RestoreBytes() {
   return bytes;
 }
 
+constexpr const char* kFallbackType = "xterm-256color";
+constexpr const char* kWhatToSet = "set TERM to the terminal's type, for example TERM=xterm-256color";
+
 [[noreturn]] void Refuse(const char* what) {
   const char* term = std::getenv("TERM");
-  throw std::runtime_error(std::string(what) + " (TERM=" + (term ? term : "") + ")");
+  throw std::runtime_error(std::string(what) + " (TERM=" + (term ? term : "") + "): " + kWhatToSet);
 }
 
 }  // namespace
@@ -61,23 +67,17 @@ Terminal::~Terminal() {
 
 void Terminal::Start() {
   if (started_) return;
-  (void)std::setlocale(LC_ALL, "");
+  // The character set only: numbers are read and written the same way
+  // whatever the locale's decimal separator.
+  (void)std::setlocale(LC_CTYPE, "");
   std::string codeset = nl_langinfo(CODESET);
   // Before the library starts, so that it leaves these signals to us.
   InstallSignalHandlers();
-  term_ = newterm(nullptr, stdout, stdin);
-  if (term_ == nullptr) {
+  try {
+    OpenScreen();
+  } catch (...) {
     RemoveSignalHandlers();
-    Refuse("cannot use the terminal");
-  }
-  set_term(term_);
-  if (TerminalString("cup") == nullptr) {
-    // Without cursor addressing there is no full screen to draw on.
-    endwin();
-    delscreen(term_);
-    term_ = nullptr;
-    RemoveSignalHandlers();
-    Refuse("the terminal cannot place the cursor");
+    throw;
   }
   raw();
   noecho();
@@ -104,6 +104,30 @@ void Terminal::Start() {
   started_ = true;
 }
 
+void Terminal::OpenScreen() {
+  const char* term = std::getenv("TERM");
+  std::string type = term ? term : "";
+  if (type.empty()) throw std::runtime_error("TERM is not set: " + std::string(kWhatToSet));
+  if (type == "dumb") throw std::runtime_error("a dumb terminal (TERM=dumb) cannot show the screen: " + std::string(kWhatToSet));
+  term_ = newterm(nullptr, stdout, stdin);
+  if (term_ == nullptr) {
+    // Newer terminals often reach this system (over ssh, say) under a name
+    // it has no description of; they all speak the fallback's language.
+    term_ = newterm(kFallbackType, stdout, stdin);
+    if (term_ == nullptr) Refuse("cannot use the terminal");
+    notice_ = "this system has no description of the terminal type " + type + "; used " + kFallbackType;
+  }
+  set_term(term_);
+  if (TerminalString("cup") == nullptr) {
+    // Without cursor addressing there is no full screen to draw on.
+    endwin();
+    delscreen(term_);
+    term_ = nullptr;
+    notice_.clear();
+    Refuse("the terminal cannot place the cursor");
+  }
+}
+
 void Terminal::Restore() {
   if (!started_) return;
   started_ = false;
@@ -122,6 +146,7 @@ void Terminal::RequireStarted() const {
 void Terminal::CheckSignals() {
   if (reader_.Interrupt() != 0) throw Interrupted(reader_.Interrupt());
   if (EndingSignal() != 0) throw Interrupted(EndingSignal());
+  if (TakeResized()) FollowSize();
   if (TakeStopRequest()) Suspend();
   if (TakeContinued()) {
     // Continued after a stop we did not see coming (SIGSTOP): the shell may
@@ -136,7 +161,16 @@ void Terminal::Suspend() {
   endwin();
   StopUntilContinued();
   keypad(stdscr, TRUE);
+  FollowSize();  // the window may have changed while we were stopped
   presenter_.Resume();
+}
+
+// The library learns of a new window size from us: the signal is ours.
+void Terminal::FollowSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
+  if (size.ws_row != LINES || size.ws_col != COLS) (void)resizeterm(size.ws_row, size.ws_col);
+  presenter_.Invalidate();
 }
 
 void Terminal::Present() {
@@ -149,7 +183,7 @@ void Terminal::WaitForSize() {
   std::size_t keysBefore = reader_.Count();
   while (Presenter::TooSmall()) {
     Presenter::ShowTooSmall();
-    ReadInput(kWaitSliceMs);
+    ReadInput(kForever);
     reader_.KeepFirst(keysBefore);  // keys are not for a screen nobody sees
     CheckSignals();
   }
@@ -169,7 +203,7 @@ void Terminal::Sleep(std::chrono::milliseconds duration) {
     Present();
     auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
     if (left <= 0) return;
-    ReadInput(static_cast<int>(std::min<long long>(left, kWaitSliceMs)));
+    ReadInput(static_cast<int>(std::min<long long>(left, std::numeric_limits<int>::max())));
   }
 }
 
@@ -191,7 +225,7 @@ std::string Terminal::Wait() {
     CheckSignals();
     Present();
     if (!reader_.Empty()) return reader_.Take();
-    ReadInput(kWaitSliceMs);
+    ReadInput(kForever);  // idle: blocked until a key or a signal
   }
 }
 

@@ -23,8 +23,9 @@ struct TerminalOptions {
   bool sound = true;
 };
 
-// Thrown by the waits once SIGINT, SIGTERM or SIGHUP arrived (or Ctrl-C was
-// typed); main restores the terminal and exits with 128 + the signal.
+// Thrown by the waits once a signal that ends the program arrived (SIGINT,
+// SIGTERM, SIGHUP, SIGQUIT and the like) or Ctrl-C was typed; main restores
+// the terminal and exits with 128 + the signal.
 class Interrupted : public std::runtime_error {
  public:
   explicit Interrupted(int signal);
@@ -45,6 +46,9 @@ class Terminal final : public Keyboard, public Clock, public Speaker, public Dis
   void Start();
   // Idempotent: normal screen, echo on, cursor visible.
   void Restore();
+  // A line to show once the terminal is restored ("" for none): that the
+  // terminal's type was unknown here and which one was used instead.
+  const std::string& Notice() const { return notice_; }
 
   std::string Poll() override;
   std::string Wait() override;
@@ -56,9 +60,12 @@ class Terminal final : public Keyboard, public Clock, public Speaker, public Dis
   bool IsMonochrome() override;
 
  private:
+  // The library's screen for TERM, or for a type that works in its place.
+  void OpenScreen();
   void RequireStarted() const;
   void CheckSignals();
   void Suspend();
+  void FollowSize();
   void Present();
   void WaitForSize();
   // Lets the duration pass, acting on signals and showing changes meanwhile;
@@ -70,6 +77,7 @@ class Terminal final : public Keyboard, public Clock, public Speaker, public Dis
 
   TerminalOptions options_;
   std::string fixedDate_;
+  std::string notice_;
   ::screen* term_ = nullptr;
   bool started_ = false;
   Capabilities caps_{};
