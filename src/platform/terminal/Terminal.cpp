@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "platform/terminal/Signals.h"
+#include "platform/terminal/TerminalType.h"
 
 namespace tw {
 
@@ -109,14 +110,16 @@ void Terminal::OpenScreen() {
   std::string type = term ? term : "";
   if (type.empty()) throw std::runtime_error("TERM is not set: " + std::string(kWhatToSet));
   if (type == "dumb") throw std::runtime_error("a dumb terminal (TERM=dumb) cannot show the screen: " + std::string(kWhatToSet));
-  term_ = newterm(nullptr, stdout, stdin);
-  if (term_ == nullptr) {
+  if (LookUpTerminalType(type) == TypeLookup::NotDescribed) {
     // Newer terminals often reach this system (over ssh, say) under a name
     // it has no description of; they all speak the fallback's language.
     term_ = newterm(kFallbackType, stdout, stdin);
-    if (term_ == nullptr) Refuse("cannot use the terminal");
-    notice_ = "this system has no description of the terminal type " + type + "; used " + kFallbackType;
+    if (term_ != nullptr)
+      notice_ = "this system has no description of the terminal type " + type + "; used " + kFallbackType;
+  } else {
+    term_ = newterm(nullptr, stdout, stdin);
   }
+  if (term_ == nullptr) Refuse("cannot use the terminal");
   set_term(term_);
   if (TerminalString("cup") == nullptr) {
     // Without cursor addressing there is no full screen to draw on.
