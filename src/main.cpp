@@ -1,5 +1,5 @@
 // tradewise [--home DIR] [--data DIR] [--date MM-DD-YYYY] [--printer DEST]
-//           [--mono] [--no-sound] [--help] [--version]
+//           [--mono] [--no-sound] [--show-cursor] [--help] [--version]
 #include <unistd.h>
 
 #include <cstdio>
@@ -23,7 +23,7 @@ namespace {
 
 const char* const kUsage =
     "usage: tradewise [--home DIR] [--data DIR] [--date MM-DD-YYYY] [--printer DEST]\n"
-    "                 [--mono] [--no-sound] [--help] [--version]\n"
+    "                 [--mono] [--no-sound] [--show-cursor] [--help] [--version]\n"
     "\n"
     "  --home DIR       where the program keeps its files\n"
     "                   (default $XDG_DATA_HOME/tradewise or ~/.local/share/tradewise)\n"
@@ -32,12 +32,14 @@ const char* const kUsage =
     "  --printer DEST   print to the file DEST (appended) or, as |COMMAND, to a\n"
     "                   command such as |lp (default PRINTER.TXT in the home)\n"
     "  --mono           show the screen as a monochrome display would\n"
-    "  --no-sound       no bell for the program's tones\n";
+    "  --no-sound       no bell for the program's tones\n"
+    "  --show-cursor    keep the cursor visible on what is selected, on every\n"
+    "                   screen (for screen readers and braille displays)\n";
 
 struct Options {
   fs::path home, data;
   std::string date, printer;
-  bool mono = false, sound = true;
+  bool mono = false, sound = true, showCursor = false;
 };
 
 bool ValidDate(const std::string& d) {
@@ -108,6 +110,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
       o.mono = true;
     } else if (a == "--no-sound") {
       o.sound = false;
+    } else if (a == "--show-cursor") {
+      o.showCursor = true;
     } else if (a == "--home" && value(v)) {
       o.home = v;
     } else if (a == "--data" && value(v)) {
@@ -142,7 +146,7 @@ int main(int argc, char** argv) {
   if (ownPrinterFile) tw::CreatePrivateFile(options.printer);  // private like the rest of the home
 
   tw::Screen screen;
-  tw::Terminal terminal(screen, {options.mono, options.sound}, options.date);
+  tw::Terminal terminal(screen, {options.mono, options.sound, options.showCursor}, options.date);
   tw::Printer printer(tw::MakePrinterPort(options.printer));
   tw::Program program({screen, terminal, terminal, terminal, terminal, files, printer, {}});
 

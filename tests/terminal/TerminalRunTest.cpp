@@ -197,7 +197,9 @@ class Tmux {
     return Shell("env -u TMUX SHELL=/bin/sh tmux -S " + Quote(socket_.string()) + " -f /dev/null " + args +
                  " 2>/dev/null");
   }
-  void Start(const std::string& command) { Cmd("new-session -d -x 80 -y 25 " + Quote(command)); }
+  void Start(const std::string& command, int cols = 80, int lines = 25) {
+    Cmd("new-session -d -x " + std::to_string(cols) + " -y " + std::to_string(lines) + " " + Quote(command));
+  }
   void Keys(const std::string& keys) { Cmd("send-keys " + keys); }
   void Type(const std::string& line) {
     Cmd("send-keys -l " + Quote(line));
@@ -498,28 +500,55 @@ TEST(TerminalRun, RestoredOnEveryWayOut) {
   }
 }
 
+// The pane's text as one line, rows joined by blanks.
+std::string Joined(Tmux& t) {
+  std::string all;
+  for (const std::string& row : t.Text()) all += row + " ";
+  return all;
+}
+
 TEST(TerminalRun, TooSmallAsksToEnlargeAndWaitsWithoutKeys) {
   REQUIRE_TMUX();
   Tmux t;
   ConfiguredHome(t.Dir() / "home");
   t.Start(ProgramCommand(t, kUtf8Env, "03-15-1990"));
   ASSERT_TRUE(WaitUntil([&] { return OnMainScreen(t); })) << t.Cmd("capture-pane -p");
+  t.Keys("Down");
+  ASSERT_TRUE(WaitUntil([&] { return HighlightedRow(t) == 10; }, 5s));
   t.Cmd("resize-window -x 60 -y 20");
   ASSERT_TRUE(WaitUntil([&] {
-    auto rows = t.Text();
-    return !rows.empty() && rows[0].find("at least 80 x 25") != std::string::npos;
+    return Joined(t).find("The terminal is 60 x 20; TRADEWISE needs at least 80 x 24.") != std::string::npos;
   })) << t.Cmd("capture-pane -p");
+  EXPECT_NE(Joined(t).find("or press q, Esc or Ctrl-C to quit."), std::string::npos) << Joined(t);
   auto rows = t.Text();
-  for (std::size_t r = 1; r < rows.size(); ++r) EXPECT_EQ(rows[r].find_first_not_of(' '), std::string::npos) << r;
+  for (std::size_t r = 3; r < rows.size(); ++r) EXPECT_EQ(rows[r].find_first_not_of(' '), std::string::npos) << r;
   t.Keys("Down");  // not for a screen nobody sees
   std::this_thread::sleep_for(200ms);
   t.Cmd("resize-window -x 80 -y 25");
   ASSERT_TRUE(WaitUntil([&] { return OnMainScreen(t); })) << t.Cmd("capture-pane -p");
   EXPECT_EQ(t.TextAt(8, 17, 11), " MAIN MENU ");
-  EXPECT_EQ(HighlightedRow(t), 9);
+  EXPECT_EQ(HighlightedRow(t), 10) << "the state from before";
   // Still taking keys.
   t.Keys("Down");
-  EXPECT_TRUE(WaitUntil([&] { return HighlightedRow(t) == 10; }, 5s));
+  EXPECT_TRUE(WaitUntil([&] { return HighlightedRow(t) == 11; }, 5s));
+}
+
+TEST(TerminalRun, TooSmallAtStartUpLeavesOnQEscOrCtrlC) {
+  REQUIRE_TMUX();
+  for (const char* key : {"q", "Escape", "C-c"}) {
+    SCOPED_TRACE(key);
+    Tmux t;
+    ConfiguredHome(t.Dir() / "home");
+    t.Start(ProgramCommand(t, kUtf8Env, "03-15-1990"), 79, 30);
+    ASSERT_TRUE(WaitUntil([&] {
+      return Joined(t).find("The terminal is 79 x 30; TRADEWISE needs at least 80 x 24.") != std::string::npos;
+    })) << t.Cmd("capture-pane -p");
+    t.Keys(key);
+    ASSERT_TRUE(WaitUntil([&] { return !ReadFile(t.Dir() / "stty").empty(); })) << t.Cmd("capture-pane -p");
+    std::string rc = ReadFile(t.Dir() / "rc");
+    EXPECT_EQ(rc.substr(0, rc.find('\n')), "130");
+    ExpectTerminalRestored(t, ReadFile(t.Dir() / "stty"));
+  }
 }
 
 TEST(TerminalRun, StopGivesTheShellItsTerminalAndContinueRedraws) {
@@ -579,7 +608,7 @@ TEST(TerminalRun, IdleBlocksWithoutWakingAndSignalsStillActAtOnce) {
 
   // The signals wake that wait: a resize, a stop and continue, an end.
   t.Cmd("resize-window -x 60 -y 20");
-  EXPECT_TRUE(WaitUntil([&] { return t.TextAt(1, 1, 20) == "Please enlarge the t"; }, 1s)) << t.Cmd("capture-pane -p");
+  EXPECT_TRUE(WaitUntil([&] { return t.TextAt(1, 1, 15) == "The terminal is"; }, 1s)) << t.Cmd("capture-pane -p");
   t.Cmd("resize-window -x 80 -y 25");
   EXPECT_TRUE(WaitUntil([&] { return OnMainScreen(t); }, 1s)) << t.Cmd("capture-pane -p");
   // Stray output while stopped (SIGTSTP would not stop a process in this

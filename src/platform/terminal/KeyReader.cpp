@@ -29,6 +29,12 @@ void KeyReader::Discard(int n) {
   for (; n > 0 && !keys_.empty(); --n) keys_.pop_front();
 }
 
+bool KeyReader::AnyAfter(std::size_t n, std::initializer_list<std::string_view> wanted) const {
+  for (std::size_t i = n; i < keys_.size(); ++i)
+    if (std::find(wanted.begin(), wanted.end(), keys_[i]) != wanted.end()) return true;
+  return false;
+}
+
 void KeyReader::KeepFirst(std::size_t n) { keys_.resize(std::min(keys_.size(), n)); }
 
 bool KeyReader::TakeResized() {

@@ -3,7 +3,9 @@
 // key decoder, into a queue of the program's keys.
 #include <cstddef>
 #include <deque>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/terminal/KeyDecoder.h"
@@ -24,6 +26,8 @@ class KeyReader {
   std::string Take();
   // Drops the oldest n keys, or all there are.
   void Discard(int n);
+  // Whether one of the keys after the first n is among these.
+  bool AnyAfter(std::size_t n, std::initializer_list<std::string_view> wanted) const;
   // Drops the keys after the first n.
   void KeepFirst(std::size_t n);
 

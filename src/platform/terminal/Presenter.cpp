@@ -5,17 +5,18 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <string>
 
 namespace tw {
 
-namespace {
-constexpr const char* kTooSmall = "Please enlarge the terminal to at least 80 x 25 to go on.";
-}
-
-void Presenter::Begin(const Capabilities& caps) {
+void Presenter::Begin(const Capabilities& caps, bool showCursor) {
   caps_ = caps;
+  showCursor_ = showCursor;
   if (!caps_.Monochrome()) {
     start_color();
+    // The surround and the library's resets in the terminal's own colours;
+    // every grid cell names its colours.
+    (void)use_default_colors();
     pairs_.Reset(COLOR_PAIRS);
   }
   for (int code = 0; code < 256; ++code) {
@@ -27,39 +28,62 @@ void Presenter::Begin(const Capabilities& caps) {
   fullRedraw_ = true;
 }
 
-bool Presenter::TooSmall() { return LINES < kRows || COLS < kCols; }
+bool Presenter::TooSmall() { return !FitsGrid(LINES, COLS); }
 
 void Presenter::Present() {
-  if (!fullRedraw_ && screen_.Generation() == presentedGeneration_) return;
-  Redraw();
+  bool same = !fullRedraw_ && screen_.Generation() == presentedGeneration_ && screen_.Row() == presentedRow_ &&
+              screen_.Col() == presentedCol_ && LINES == presentedLines_ && COLS == presentedCols_;
+  if (!same) Redraw();
 }
 
 void Presenter::Redraw() {
+  if (LINES >= kRows) dropper_.Reset();
+  GridPlacement next = PlaceGrid(LINES, COLS, LINES < kRows ? dropper_.For(screen_) : 0);
+  bool moved = !(next == placement_);
+  placement_ = next;
   for (int attempt = 0; attempt < 2; ++attempt) {
     pairsReset_ = false;
-    if (fullRedraw_) {
-      werase(stdscr);
-      clearok(curscr, TRUE);
-    }
-    for (int r = 0; r < kRows && r < LINES; ++r) DrawRow(r);
+    bool all = fullRedraw_ || moved;
+    if (all) werase(stdscr);  // the surround in the terminal's colours
+    if (fullRedraw_) clearok(curscr, TRUE);
+    for (int r = 1; r <= kRows; ++r) DrawRow(r, all);
     if (!pairsReset_) break;
-    fullRedraw_ = true;  // pairs were redefined under cells already written
+    fullRedraw_ = true;  // pairs were redefined under cells already shown
   }
-  wmove(stdscr, std::clamp(screen_.Row(), 1, kRows) - 1, std::clamp(screen_.Col(), 1, kCols) - 1);
-  if (screen_.CursorVisible() != cursorShown_) {
-    cursorShown_ = screen_.CursorVisible();
-    curs_set(cursorShown_ ? 1 : 0);
-  }
+  PlaceCursor();
   wnoutrefresh(stdscr);
   doupdate();
+  shown_ = screen_;
   presentedGeneration_ = screen_.Generation();
+  presentedRow_ = screen_.Row();
+  presentedCol_ = screen_.Col();
+  presentedLines_ = LINES;
+  presentedCols_ = COLS;
   fullRedraw_ = false;
 }
 
-void Presenter::DrawRow(int r) {
+void Presenter::DrawRow(int r, bool all) {
+  std::optional<int> y = placement_.TerminalRowOf(r);
+  if (!y || *y >= LINES) return;
+  if (all) {
+    DrawCells(r, 0, kCols - 1);
+    return;
+  }
+  for (int c = 0; c < kCols;) {
+    if (screen_.At(r, c + 1) == shown_.At(r, c + 1)) {
+      ++c;
+      continue;
+    }
+    int first = c;
+    while (c < kCols && !(screen_.At(r, c + 1) == shown_.At(r, c + 1))) ++c;
+    DrawCells(r, first, c - 1);
+  }
+}
+
+void Presenter::DrawCells(int r, int first, int last) {
   cchar_t line[kCols];
-  for (int c = 0; c < kCols; ++c) {
-    const Cell& cell = screen_.At(r + 1, c + 1);
+  for (int c = first; c <= last; ++c) {
+    const Cell& cell = screen_.At(r, c + 1);
     CellLook look = LookOf(cell, caps_.colour);
     Glyph glyph = look.hidden ? Glyph{} : glyphs_[cell.ch];
     attr_t attrs = A_NORMAL;
@@ -69,9 +93,20 @@ void Presenter::DrawRow(int r) {
     if (glyph.lineDrawing) attrs |= A_ALTCHARSET;
     short pair = caps_.Monochrome() ? short{0} : PairFor(look.fg, look.bg);
     wchar_t text[2] = {static_cast<wchar_t>(glyph.ch), L'\0'};
-    setcchar(&line[c], text, attrs, pair, nullptr);
+    setcchar(&line[c - first], text, attrs, pair, nullptr);
   }
-  mvadd_wchnstr(r, 0, line, kCols);
+  mvadd_wchnstr(*placement_.TerminalRowOf(r), placement_.left + first, line, last - first + 1);
+}
+
+void Presenter::PlaceCursor() {
+  int row = std::clamp(screen_.Row(), 1, kRows);
+  int col = std::clamp(screen_.Col(), 1, kCols);
+  wmove(stdscr, placement_.CursorRowOf(row), placement_.left + col - 1);
+  bool visible = showCursor_ || screen_.CursorVisible();
+  if (visible != cursorShown_) {
+    cursorShown_ = visible;
+    curs_set(cursorShown_ ? 1 : 0);
+  }
 }
 
 short Presenter::PairFor(int fg, int bg) {
@@ -84,7 +119,9 @@ short Presenter::PairFor(int fg, int bg) {
 void Presenter::ShowTooSmall() {
   werase(stdscr);
   wattrset(stdscr, A_NORMAL);
-  mvwaddnstr(stdscr, 0, 0, kTooSmall, COLS);
+  int y = 0;
+  for (const std::string& line : TooSmallMessage(LINES, COLS))
+    if (y < LINES) mvwaddnstr(stdscr, y++, 0, line.c_str(), COLS);
   wnoutrefresh(stdscr);
   doupdate();
 }

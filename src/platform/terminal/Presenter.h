@@ -1,6 +1,9 @@
 #pragma once
 // Puts the screen grid on the terminal through the library: one cell per
-// grid cell with its glyph, colour pair and attributes, and the cursor.
+// grid cell with its glyph, colour pair and attributes, and the cursor. The
+// grid stands centred in a larger window and leaves out one spare row in a
+// window of 24 rows; a frame hands the library only the cells that changed
+// since the frame before.
 #include <array>
 #include <cstdint>
 
@@ -8,6 +11,7 @@
 #include "platform/terminal/Capabilities.h"
 #include "platform/terminal/ColourPairs.h"
 #include "platform/terminal/Glyphs.h"
+#include "platform/terminal/Placement.h"
 
 namespace tw {
 
@@ -16,15 +20,17 @@ class Presenter {
   explicit Presenter(Screen& screen) : screen_(screen) {}
 
   // Once the library's screen is set up: colours, and a glyph for each byte
-  // the terminal can show in one cell.
-  void Begin(const Capabilities& caps);
-  // Whether the terminal is smaller than the grid.
+  // the terminal can show in one cell. With showCursor the cursor stays
+  // visible on every screen, not only in entry fields.
+  void Begin(const Capabilities& caps, bool showCursor = false);
+  // Whether the terminal is smaller than the grid with one row left out.
   static bool TooSmall();
-  // Shows the grid if it changed since last shown or a redraw is due.
+  // Shows the grid if it, the cursor or the window changed since last
+  // shown, or a redraw is due.
   void Present();
-  // Shows the whole grid now.
+  // Shows the grid now.
   void Redraw();
-  // The next Present redraws every cell.
+  // The next Present repaints the whole terminal.
   void Invalidate() { fullRedraw_ = true; }
   // In place of the grid: asks for a larger terminal.
   static void ShowTooSmall();
@@ -33,8 +39,12 @@ class Presenter {
   void Resume();
 
  private:
-  // One grid row (0-based) into the library's screen; may define colour pairs.
-  void DrawRow(int r);
+  // Grid row r (1-based) into the library's screen: every cell, or only
+  // those that differ from the frame shown before. May define colour pairs.
+  void DrawRow(int r, bool all);
+  // Cells first .. last (0-based columns) of grid row r.
+  void DrawCells(int r, int first, int last);
+  void PlaceCursor();
   short PairFor(int fg, int bg);
 
   Screen& screen_;
@@ -42,7 +52,13 @@ class Presenter {
   std::array<Glyph, 256> glyphs_{};
   ColourPairs pairs_;
   bool pairsReset_ = false;  // pairs were redefined during this frame
+  bool showCursor_ = false;
+  Screen shown_;  // the grid as last handed to the library
+  GridPlacement placement_{};
+  RowDropper dropper_;
   std::uint64_t presentedGeneration_ = 0;
+  int presentedRow_ = 0, presentedCol_ = 0;  // the grid cursor last shown
+  int presentedLines_ = 0, presentedCols_ = 0;
   bool cursorShown_ = false;  // whether the hardware cursor is on
   bool fullRedraw_ = true;
 };

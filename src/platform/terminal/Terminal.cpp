@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -99,7 +100,7 @@ void Terminal::Start() {
   facts.monoOption = options_.monochrome;
   facts.codeset = codeset;
   caps_ = DetectCapabilities(facts);
-  presenter_.Begin(caps_);
+  presenter_.Begin(caps_, options_.showCursor);
   SetEmergencyRestore(RestoreBytes());
   reader_.Begin(caps_.utf8);
   started_ = true;
@@ -187,7 +188,10 @@ void Terminal::WaitForSize() {
   while (Presenter::TooSmall()) {
     Presenter::ShowTooSmall();
     ReadInput(kForever);
-    reader_.KeepFirst(keysBefore);  // keys are not for a screen nobody sees
+    // q and Esc leave from here as Ctrl-C does; other keys are not for a
+    // screen nobody sees.
+    if (reader_.AnyAfter(keysBefore, {"q", "Q", "\x1b"})) throw Interrupted(SIGINT);
+    reader_.KeepFirst(keysBefore);
     CheckSignals();
   }
   presenter_.Invalidate();

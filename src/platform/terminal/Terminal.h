@@ -21,6 +21,7 @@ namespace tw {
 struct TerminalOptions {
   bool monochrome = false;
   bool sound = true;
+  bool showCursor = false;  // the cursor visible on every screen
 };
 
 // Thrown by the waits once a signal that ends the program arrived (SIGINT,
