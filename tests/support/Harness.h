@@ -96,10 +96,14 @@ class Scenario {
 
 // The screen as two planes: characters (CP437 bytes shown as UTF-8) and one
 // attribute letter per cell, for golden files kept under tests/screens.
-std::string RenderScreen(const Screen& screen);
+// Without droppedRow (1..25) when one is given.
+std::string RenderScreen(const Screen& screen, int droppedRow = 0);
 // Compares with tests/screens/<name>.txt; writes the file when
 // TRADEWISE_UPDATE_SCREENS is set. Returns "" when they agree, else a diff.
 std::string CompareWithGolden(const Screen& screen, const std::string& name);
+// The screen as a 24-row terminal shows it, without droppedRow, compared
+// with tests/screens24/<name>.txt in the same way.
+std::string CompareWithGolden24(const Screen& screen, int droppedRow, const std::string& name);
 
 // A topic-format file from lines (CR LF each, bytes as given).
 std::string Lines(std::initializer_list<std::string> lines);

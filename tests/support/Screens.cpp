@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/Cp437.h"
+#include "platform/terminal/Placement.h"
 #include "support/Harness.h"
 
 namespace tw::test {
@@ -14,9 +15,10 @@ namespace {
 char Hex(int v) { return "0123456789ABCDEF"[v & 15]; }
 }  // namespace
 
-std::string RenderScreen(const Screen& screen) {
+std::string RenderScreen(const Screen& screen, int droppedRow) {
   std::string chars, fgs, bgs;
   for (int r = 1; r <= kRows; ++r) {
+    if (r == droppedRow) continue;
     for (int c = 1; c <= kCols; ++c) {
       const Cell& cell = screen.At(r, c);
       chars += Cp437ToUtf8(cell.ch);
@@ -30,9 +32,9 @@ std::string RenderScreen(const Screen& screen) {
   return "characters\n" + chars + "foreground\n" + fgs + "background (a-h: blinking)\n" + bgs;
 }
 
-std::string CompareWithGolden(const Screen& screen, const std::string& name) {
-  std::string path = std::string(TRADEWISE_TEST_SCREENS) + "/" + name + ".txt";
-  std::string actual = RenderScreen(screen);
+namespace {
+
+std::string CompareWithFile(const std::string& actual, const std::string& path) {
   if (std::getenv("TRADEWISE_UPDATE_SCREENS")) {
     std::ofstream(path, std::ios::binary) << actual;
     return "";
@@ -50,6 +52,19 @@ std::string CompareWithGolden(const Screen& screen, const std::string& name) {
     if (la != le) diff += "line " + std::to_string(line) + "\n  expected: " + le + "\n  actual:   " + la + "\n";
   }
   return diff.empty() ? "screens differ in length" : diff;
+}
+
+}  // namespace
+
+std::string CompareWithGolden(const Screen& screen, const std::string& name) {
+  return CompareWithFile(RenderScreen(screen), std::string(TRADEWISE_TEST_SCREENS) + "/" + name + ".txt");
+}
+
+std::string CompareWithGolden24(const Screen& screen, int droppedRow, const std::string& name) {
+  GridPlacement placement = PlaceGrid(kMinLines, kCols, droppedRow);
+  std::string header = "at 24 rows, without row " + std::to_string(placement.droppedRow) + "\n";
+  return CompareWithFile(header + RenderScreen(screen, placement.droppedRow),
+                         std::string(TRADEWISE_TEST_SCREENS24) + "/" + name + ".txt");
 }
 
 }  // namespace tw::test

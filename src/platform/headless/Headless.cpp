@@ -19,6 +19,7 @@ std::string KeyNamed(const std::string& name) {
 }
 
 std::string HeadlessKeyboard::Poll() {
+  if (onFrame_) onFrame_();
   if (keys_.empty() || !keys_.front().typedAhead) return "";
   std::string k = keys_.front().key;
   keys_.pop_front();
@@ -35,6 +36,7 @@ void HeadlessKeyboard::ProbeStack() {
 std::string HeadlessKeyboard::Wait() {
   ProbeStack();
   ++waits_;
+  if (onFrame_) onFrame_();
   if (keys_.empty()) throw ScriptExhausted();
   std::string k = keys_.front().key;
   keys_.pop_front();

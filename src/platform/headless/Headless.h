@@ -3,6 +3,7 @@
 // display type. Nothing really waits.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -37,6 +38,8 @@ class HeadlessKeyboard : public Keyboard {
   std::string Wait() override;
   void Flush(int n) override;
   bool Empty() const { return keys_.empty(); }
+  // Called where a terminal would show the screen: on every poll and wait.
+  void OnFrame(std::function<void()> frame) { onFrame_ = std::move(frame); }
   int Waits() const { return waits_; }
   // How far apart, in bytes, the stack stood at the deepest and the
   // shallowest key wait: a run loop that keeps its depth keeps this small.
@@ -46,6 +49,7 @@ class HeadlessKeyboard : public Keyboard {
   void ProbeStack();
 
   std::deque<ScriptedKey> keys_;
+  std::function<void()> onFrame_;
   int waits_ = 0;
   std::uintptr_t deepest_ = 0, shallowest_ = 0;
 };
