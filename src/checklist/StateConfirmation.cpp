@@ -16,7 +16,7 @@ Handover RunStateConfirmation(Program& p) {
   PrintAt(p, 12, 46, "is: " + Chr(16) + " " + p.StateName);
   PrintAt(p, 14, 49, "Is this correct? [Y / N]");
   for (;;) {
-    std::string k = WaitKey(p);
+    std::string k = WaitKeyAt(p, 14, 67);  // the Y of [Y / N]
     if (k == "Y" || k == "y" || k == key::kEsc) return kCarryOn;
     if (k == "N" || k == "n") break;
   }

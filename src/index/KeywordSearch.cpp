@@ -63,7 +63,7 @@ void KeywordPasses::Offer(int k, const std::string& line) {
   PrintAt(p_, 12, 6, Chr(16) + " " + line.substr(0, kNameWidth));
   PrintAt(p_, 14, 14, "O.K.?   [Y/N]        ");
   for (;;) {
-    std::string answer = WaitKey(p_);
+    std::string answer = WaitKeyAt(p_, 14, 23);  // the Y of [Y/N]
     if (answer == "Y" || answer == "y") {
       accepted_ = k;
     } else if (answer == "N" || answer == "n") {

@@ -62,7 +62,7 @@ bool AskQuestions(Program& p, int& score) {
     PrintAt(p, 21, 20, "PRESS `A'  `B'  OR  `C' FOR YOUR ANSWER");
     int points = -1;
     while (points < 0) {
-      std::string k = WaitKey(p);
+      std::string k = WaitKeyAt(p, 21, 27);  // the A of the answers
       if (k == key::kEsc) return false;
       points = Points(k);
       if (points < 0) Tone(p, 500, 4);

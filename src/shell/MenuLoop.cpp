@@ -128,7 +128,7 @@ MenuStage ShowItems(Program& p, std::string& k) {
 std::string WaitMenuKey(Program& p) {
   p.MenuWaiting = "Y";
   DrawStatusLine(p);
-  std::string k = p.svc.keyboard.Wait();
+  std::string k = WaitKeyAt(p, 8 + p.SelectedItem, 7);  // the highlighted item
   // The help window's closing key is handled untranslated.
   return key::Scan(k) == key::kF1 ? ShowHelp(p) : TranslateKey(k);
 }

@@ -21,7 +21,7 @@ bool ShowClockWarning(Program& p) {
   PrintAt(p, 12, 10, "CURRENT DATE OF:  " + Today(p));
   PrintAt(p, 14, 10, "DO YOU WISH TO EXIT TO DOS TO ENTER CORRECT DATE?");
   PrintAt(p, 16, 33, "[Y=YES   N=NO]");
-  std::string k = WaitKey(p);
+  std::string k = WaitKeyAt(p, 16, 34);
   if (k == "N" || k == "n") return true;
   p.screen().Cls();
   PrintAt(p, 12, 10, "PLEASE ENTER CORRECT DATE BEFORE RE-STARTING THIS PROGRAM!");

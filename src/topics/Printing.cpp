@@ -70,7 +70,7 @@ void PrintText(Program& p) {
   PrintAt(p, 16, 25, role::kAlert, "PRESS <Enter> TO BEGIN PRINTING");
   PrintAt(p, 17, 32, "<Esc> TO CANCEL");
   for (;;) {
-    std::string k = WaitKey(p);
+    std::string k = WaitKeyAt(p, 16, 25);
     if (k == key::kEsc) return;
     if (k == key::kEnter) break;
   }

@@ -93,7 +93,7 @@ void ScrollWindow(Program& p) {
 // Waits for a key that moves the window or does something.
 Action ReadViewerKey(Program& p) {
   for (;;) {
-    std::string k = WaitKey(p);
+    std::string k = WaitKeyAt(p, 14, 5);  // the current line
     p.LastKey = k;
     if (k == key::kEnter) return EnterAction(p);
     if (k == key::kEsc) return Action::ExitDialog;
@@ -111,7 +111,7 @@ Action ReadViewerKey(Program& p) {
 bool RunExitDialog(Program& p) {
   SelectBox(p);
   for (;;) {
-    std::string k = WaitKey(p);
+    std::string k = WaitKeyAt(p, 13, 25);  // the first choice
     if (k == key::kEnter) return false;
     if (k == "P" || k == "p") {
       PaintWindow(p);

@@ -115,6 +115,16 @@ inline void PrintAt(Program& p, int row, int col, int fg, int bg, const std::str
 }
 inline void Tone(Program& p, int hz, int ticks) { p.svc.speaker.Tone(hz, ticks); }
 inline std::string WaitKey(Program& p) { return p.svc.keyboard.Wait(); }
+// Waits for a key with the cursor on what is selected (row, col), where a
+// screen reader finds it; then the cursor is back where drawing left it.
+inline std::string WaitKeyAt(Program& p, int row, int col) {
+  Screen& screen = p.svc.screen;
+  int drawnRow = screen.Row(), drawnCol = screen.Col();
+  screen.Locate(row, col);
+  std::string k = p.svc.keyboard.Wait();
+  screen.Locate(drawnRow, drawnCol);
+  return k;
+}
 inline std::string Today(Program& p) { return p.svc.clock.Today(); }
 
 // Free text memory: capacity less every string the state holds.

@@ -125,7 +125,7 @@ int LineEdit::Run() {
   std::string k;
   do {
     DrawCursor(p_, buffer_, column_);
-    k = WaitKey(p_);
+    k = WaitKeyAt(p_, kFieldRow, column_);
   } while (TakeKey(k));
   if (k == key::kEsc) return 0;
   StoreLine();
@@ -278,7 +278,7 @@ void ShowEditWindow(Program& p) {
 // edit ("+", "-" or Enter) or leaves (Esc). F2 and Ins act on the way.
 std::string ReadEditorKeys(Program& p) {
   for (;;) {
-    std::string k = WaitKey(p);
+    std::string k = WaitKeyAt(p, 15, 5);  // the current line
     p.LastKey = k;
     DecodeScrollKey(p);
     if (key::Scan(k) == key::kF2) UndoLast(p);

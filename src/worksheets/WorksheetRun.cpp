@@ -213,7 +213,7 @@ Next WorksheetRun::Run() {
     SelectBox(p_);
     std::string k;
     for (;;) {
-      k = WaitKey(p_);
+      k = WaitKeyAt(p_, 13, 25);  // the first choice
       if (k == "p") k = "P";
       if (k == "s") k = "S";
       if (k == key::kEnter || k == key::kEsc || k == "P" || k == "S") break;

@@ -551,6 +551,70 @@ TEST(TerminalRun, TooSmallAtStartUpLeavesOnQEscOrCtrlC) {
   }
 }
 
+// The terminal's cursor, 0-based, as tmux reports it.
+std::pair<int, int> CursorOf(Tmux& t) {
+  return {std::atoi(t.Format("#{cursor_y}").c_str()), std::atoi(t.Format("#{cursor_x}").c_str())};
+}
+
+TEST(TerminalRun, CentredInALargerWindowAndOneRowShortAtTwentyFour) {
+  REQUIRE_TMUX();
+  Tmux t;
+  ConfiguredHome(t.Dir() / "home");
+  t.Start(ProgramCommand(t, kUtf8Env, "03-15-1990", "--show-cursor"), 120, 40);
+  // Grid row 1 on pane row 8, grid column 1 on pane column 21.
+  ASSERT_TRUE(WaitUntil([&] { return t.TextAt(32, 23, 7) == "F1-HELP"; })) << t.Cmd("capture-pane -p");
+  t.Keys("Down");
+  // The cursor on STATE, the highlighted item's first cell (grid 10, 7).
+  EXPECT_TRUE(WaitUntil([&] { return CursorOf(t) == std::make_pair(16, 26); }, 5s))
+      << CursorOf(t).first << "," << CursorOf(t).second;
+  EXPECT_EQ(t.Format("#{cursor_flag}"), "1") << "--show-cursor shows it";
+  Grid g = t.Cells();
+  EXPECT_EQ(static_cast<std::uint32_t>(At(g, 8, 21).ch), static_cast<std::uint32_t>(U'░'));
+  // The capture leaves out blanks at the ends of rows; those it shows (the
+  // left margin) are blanks in the terminal's own colours.
+  for (auto [row, col] : {std::pair{1, 1}, std::pair{7, 60}, std::pair{33, 21}, std::pair{20, 101}})
+    EXPECT_EQ(At(g, row, col).ch, U'?') << "nothing drawn at " << row << "," << col;
+  for (int col = 1; col <= 20; ++col) {
+    EXPECT_EQ(At(g, 20, col).ch, U' ') << col;
+    EXPECT_EQ(At(g, 20, col).look, Look{}) << "the terminal's own colours at column " << col;
+  }
+
+  // At 80 x 24 the blank top row goes; the rest moves up one row.
+  t.Cmd("resize-window -x 80 -y 24");
+  ASSERT_TRUE(WaitUntil([&] { return t.TextAt(24, 3, 7) == "F1-HELP"; })) << t.Cmd("capture-pane -p");
+  EXPECT_EQ(t.TextAt(1, 3, 1), "┌");
+  EXPECT_EQ(t.TextAt(7, 17, 11), " MAIN MENU ");
+  EXPECT_EQ(t.TextAt(9, 7, 31), "STATE Select state law to apply");
+  EXPECT_TRUE(WaitUntil([&] { return CursorOf(t) == std::make_pair(8, 6); }, 5s))
+      << CursorOf(t).first << "," << CursorOf(t).second;
+  t.Keys("Down");
+  EXPECT_TRUE(WaitUntil([&] { return CursorOf(t) == std::make_pair(9, 6); }, 5s));
+  // Larger again: the whole grid, centred.
+  t.Cmd("resize-window -x 100 -y 31");
+  ASSERT_TRUE(WaitUntil([&] { return t.TextAt(28, 13, 7) == "F1-HELP"; })) << t.Cmd("capture-pane -p");
+  EXPECT_TRUE(WaitUntil([&] { return CursorOf(t) == std::make_pair(13, 16); }, 5s));
+}
+
+TEST(TerminalRun, CursorHiddenOnTheSelectionWithoutTheOption) {
+  REQUIRE_TMUX();
+  Tmux t;
+  ConfiguredHome(t.Dir() / "home");
+  t.Start(ProgramCommand(t, kUtf8Env, "03-15-1990"));
+  ASSERT_TRUE(WaitUntil([&] { return OnMainScreen(t); })) << t.Cmd("capture-pane -p");
+  t.Keys("Right Down Down");
+  EXPECT_TRUE(WaitUntil([&] { return CursorOf(t) == std::make_pair(10, 6); }, 5s))
+      << CursorOf(t).first << "," << CursorOf(t).second;
+  EXPECT_EQ(t.TextAt(11, 7, 4), "PLAN");
+  EXPECT_EQ(t.Format("#{cursor_flag}"), "0");
+  // The firm's name is typed into a field: the cursor shows there.
+  t.Keys("Left");
+  ASSERT_TRUE(WaitUntil([&] { return CursorOf(t) == std::make_pair(8, 6); }, 5s));  // DATA
+  t.Keys("Enter");
+  ASSERT_TRUE(WaitUntil([&] { return t.TextAt(11, 46, 28) == "Enter below the name of your"; }))
+      << t.Cmd("capture-pane -p");
+  EXPECT_TRUE(WaitUntil([&] { return t.Format("#{cursor_flag}") == "1"; }, 5s));
+}
+
 TEST(TerminalRun, StopGivesTheShellItsTerminalAndContinueRedraws) {
   REQUIRE_TMUX();
   Tmux t;
