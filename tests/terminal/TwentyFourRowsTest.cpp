@@ -127,7 +127,7 @@ const Walk kWalks[] = {
     {"worksheet-choice", {"Right", "Down", "Down", "Enter"}},
     {"worksheet", {"Right", "Down", "Down", "Enter", "S", "Enter"}},
     {"worksheet-moved", {"Right", "Down", "Down", "Enter", "S", "Enter", "PgDn", "Down", "Down"}, "NC"},
-    {"worksheet-editing", {"Right", "Down", "Down", "Enter", "S", "Enter", "PgDn", "Enter", "OUR PLAN"}},
+    {"worksheet-editing", {"Right", "Down", "Down", "Enter", "S", "Enter", "End", "Enter", "OUR PLAN"}},
     {"worksheet-leaving", {"Right", "Down", "Down", "Enter", "S", "Enter", "Esc"}},
     {"worksheet-print", {"Right", "Down", "Down", "Enter", "S", "Enter", "Esc", "P"}, "N"},
 };
