@@ -119,7 +119,8 @@ inline std::string WaitKey(Program& p) { return p.svc.keyboard.Wait(); }
 // screen reader finds it; then the cursor is back where drawing left it.
 inline std::string WaitKeyAt(Program& p, int row, int col) {
   Screen& screen = p.svc.screen;
-  int drawnRow = screen.Row(), drawnCol = screen.Col();
+  int drawnRow = screen.Row();
+  int drawnCol = screen.Col();
   screen.Locate(row, col);
   std::string k = p.svc.keyboard.Wait();
   screen.Locate(drawnRow, drawnCol);
