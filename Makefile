@@ -2,7 +2,8 @@
 BUILD_DIR ?= build
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 CMAKE_FLAGS ?=
-DEB_PACKAGES := cmake ninja-build g++ libncurses-dev libgtest-dev libgmock-dev tmux clang-tidy locales
+DEB_PACKAGES := cmake ninja-build g++ libncurses-dev libgtest-dev libgmock-dev tmux clang-tidy locales \
+  libhpdf-dev fonts-dejavu-core poppler-utils
 ARGS ?=
 
 .PHONY: all build run test deps clean sanitize tidy fuzz bench

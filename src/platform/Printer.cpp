@@ -1,100 +1,118 @@
 #include "platform/Printer.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <csignal>
-#include <cstdio>
 #include <cstring>
-#include <sys/wait.h>
+#include <filesystem>
+
+#include "platform/PrinterPorts.h"
 
 namespace tw {
 
 namespace {
 
+// Printouts hold the firm's own figures: a printer file we create is the
+// user's alone. The job is held in memory and written at each page end.
 class FilePort : public PrinterPort {
  public:
-  explicit FilePort(std::filesystem::path path) : path_(std::move(path)) {}
+  explicit FilePort(std::string path) : path_(std::move(path)) {}
   ~FilePort() override {
-    if (file_) (void)std::fclose(file_);
+    if (fd_ >= 0) (void)::close(fd_);
   }
+  FilePort(const FilePort&) = delete;
+  FilePort& operator=(const FilePort&) = delete;
+
   bool Open(std::string& error) override {
-    file_ = std::fopen(path_.c_str(), "ab");
-    if (!file_) error = path_.string() + ": " + std::strerror(errno);
-    return file_ != nullptr;
+    pending_.clear();
+    fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0600);
+    if (fd_ < 0) error = path_ + ": " + std::strerror(errno);
+    return fd_ >= 0;
   }
   bool Write(std::string_view bytes) override {
-    return std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size();
+    pending_.append(bytes);
+    return true;
+  }
+  bool Flush() override {
+    while (!pending_.empty()) {
+      ssize_t n = ::write(fd_, pending_.data(), pending_.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        writeError_ = errno;
+        return false;
+      }
+      pending_.erase(0, static_cast<std::size_t>(n));
+    }
+    return true;
   }
   bool Close(std::string& error) override {
-    bool ok = std::fclose(file_) == 0;
-    file_ = nullptr;
-    if (!ok) error = path_.string() + ": " + std::strerror(errno);
+    bool ok = Flush();
+    int code = ok ? 0 : writeError_;
+    if (::close(fd_) != 0 && ok) {
+      ok = false;
+      code = errno;
+    }
+    fd_ = -1;
+    if (!ok) error = path_ + ": " + std::strerror(code);
     return ok;
   }
+  std::string Destination() const override { return path_; }
 
  private:
-  std::filesystem::path path_;
-  std::FILE* file_ = nullptr;
+  std::string path_;
+  std::string pending_;
+  int fd_ = -1;
+  int writeError_ = 0;
 };
 
-// The command is the user's own printer command, given on the command line.
-class PipePort : public PrinterPort {
- public:
-  explicit PipePort(std::string command) : command_(std::move(command)) {}
-  ~PipePort() override {
-    if (pipe_) (void)pclose(pipe_);
-  }
-  bool Open(std::string& error) override {
-    (void)std::fflush(nullptr);
-    // NOLINTNEXTLINE(cert-env33-c): running the user's own print command is the job
-    pipe_ = popen(command_.c_str(), "w");
-    if (!pipe_) error = command_ + ": " + std::strerror(errno);
-    return pipe_ != nullptr;
-  }
-  bool Write(std::string_view bytes) override {
-    // A command that exits early must not kill the program with SIGPIPE.
-    auto old = std::signal(SIGPIPE, SIG_IGN);
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), pipe_) == bytes.size();
-    (void)std::signal(SIGPIPE, old);
-    return ok;
-  }
-  bool Close(std::string& error) override {
-    auto old = std::signal(SIGPIPE, SIG_IGN);
-    int status = pclose(pipe_);
-    (void)std::signal(SIGPIPE, old);
-    pipe_ = nullptr;
-    bool ok = status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (!ok) error = command_ + ": printer command failed";
-    return ok;
-  }
-
- private:
-  std::string command_;
-  std::FILE* pipe_ = nullptr;
-};
+bool EndsWithPdf(const std::string& name) {
+  if (name.size() < 4) return false;
+  std::string tail = name.substr(name.size() - 4);
+  for (char& c : tail) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return tail == ".pdf";
+}
 
 }  // namespace
 
+std::unique_ptr<PrinterPort> MakeFilePort(const std::string& path) { return std::make_unique<FilePort>(path); }
+
+// A file is named by its whole path, so the user can be told where a
+// printout went whatever the directory the program was started in.
 std::unique_ptr<PrinterPort> MakePrinterPort(const std::string& destination) {
-  if (!destination.empty() && destination[0] == '|')
-    return std::make_unique<PipePort>(destination.substr(1));
-  return std::make_unique<FilePort>(destination);
+  if (!destination.empty() && destination[0] == '|') return MakeCommandPort(destination.substr(1));
+  std::error_code ec;
+  std::filesystem::path whole = destination.empty() ? std::filesystem::path() : std::filesystem::absolute(destination, ec);
+  std::string path = ec || whole.empty() ? destination : whole.string();
+  if (EndsWithPdf(path)) return MakePdfPort(path);
+  return MakeFilePort(path);
 }
 
 bool Printer::Begin() {
   error_.clear();
   failed_ = false;
+  heldLineEnd_ = false;
   column_ = 1;
   open_ = port_ && port_->Open(error_);
   if (!port_) error_ = "no printer";
   return open_;
 }
 
-void Printer::Send(std::string_view bytes) {
+void Printer::Raw(std::string_view bytes) {
   if (!open_ || failed_ || bytes.empty()) return;
   if (!port_->Write(bytes)) {
     failed_ = true;
     error_ = "printer write failed";
   }
+}
+
+// A held line end goes out first: the next page has begun.
+void Printer::Send(std::string_view bytes) {
+  if (heldLineEnd_) {
+    heldLineEnd_ = false;
+    Raw("\r\n");
+  }
+  Raw(bytes);
 }
 
 void Printer::Line(std::string_view text) {
@@ -110,12 +128,29 @@ void Printer::Column(int column) {
 
 void Printer::FormFeed() { Send("\f"); }
 
+void Printer::EndPage() {
+  FormFeed();
+  if (port_ && port_->HoldsLineEndAfterFormFeed()) {
+    heldLineEnd_ = true;
+    column_ = 1;
+  } else {
+    Line();
+  }
+  if (Ok() && !port_->Flush()) {
+    failed_ = true;
+    error_ = "printer write failed";
+  }
+}
+
+// The port's own report of a failed close names the cause (a command's
+// first line of error, a full disk), so it goes before a failed write's.
 bool Printer::End() {
   if (!open_) return false;
   open_ = false;
+  heldLineEnd_ = false;
   std::string closeError;
   bool closed = port_->Close(closeError);
-  if (!closed && !failed_) error_ = closeError;
+  if (!closed) error_ = closeError.empty() ? "printer failed" : closeError;
   return closed && !failed_;
 }
 

@@ -1,6 +1,7 @@
 // Printing TextLines page by page: a seven-line top margin, 50 text lines
 // a page, a prompt between pages.
 #include "platform/Basic.h"
+#include "platform/Cp437.h"
 #include "platform/Keys.h"
 #include "topics/Topics.h"
 #include "ui/Ui.h"
@@ -24,15 +25,14 @@ PageEnd PrintPage(Program& p, int& line) {
     ++line;
     std::string text = line >= 1 && line <= kTextLines ? PrinterLine(p.TextLines[line]) : "";
     if (line == p.PrintEnd || line > kTextLines || text.find("--END OF") != std::string::npos) {
-      printer.FormFeed();
-      printer.Line();
+      printer.EndPage();
       return PageEnd::EndReached;
     }
     if (counter == 58) {
       --line;
       p.svc.keyboard.Flush(8);
-      printer.FormFeed();
-      printer.Line();
+      printer.EndPage();
+      if (!printer.Ok()) return PageEnd::Stopped;
       PrintAt(p, 21, 12, role::kAlert, " PRESS <Esc> TO STOP, ANY OTHER KEY TO PRINT NEXT PAGE ");
       std::string k = WaitKey(p);
       PaintWindow(p);
@@ -43,11 +43,53 @@ PageEnd PrintPage(Program& p, int& line) {
   }
 }
 
+// The code point that starts at `at` in UTF-8 text, and `at` moved past
+// it; a byte that starts no well-formed sequence gives U+FFFD.
+char32_t NextCodePoint(std::string_view text, std::size_t& at) {
+  auto lead = static_cast<unsigned char>(text[at++]);
+  if (lead < 0x80) return lead;
+  int more = lead >> 5 == 6 ? 1 : lead >> 4 == 14 ? 2 : lead >> 3 == 30 ? 3 : 0;
+  char32_t c = lead & (0x3FU >> more);
+  for (int k = 0; k < more; ++k) {
+    if (at >= text.size() || static_cast<unsigned char>(text[at]) >> 6 != 2) return U'\uFFFD';
+    c = (c << 6) | (static_cast<unsigned char>(text[at++]) & 0x3FU);
+  }
+  return more == 0 ? U'\uFFFD' : c;
+}
+
+// What a command or a path says, in UTF-8, as the screen's characters.
+std::string ForScreen(std::string_view utf8) {
+  std::string out;
+  for (std::size_t at = 0; at < utf8.size();) {
+    int code = UnicodeToCp437(NextCodePoint(utf8, at));
+    out += code >= 32 ? static_cast<char>(code) : '?';
+  }
+  return out;
+}
+
+// A line of the message area, 67 wide: a long path or command keeps its end.
+std::string MessageLine(const std::string& label, const std::string& what) {
+  std::string shown = ForScreen(what);
+  std::size_t room = 67 - label.size() - 1;
+  if (shown.size() > room) shown = "..." + shown.substr(shown.size() - (room - 3));
+  return Fit(label + shown, 67);
+}
+
 void ShowPrinterTrouble(Program& p, const std::string& error) {
-  PrintAt(p, 20, 8, role::kAlert, Fit(" PRINTER NOT READY: " + error, 67));
+  PrintAt(p, 20, 8, role::kAlert, MessageLine(" PRINTER NOT READY: ", error));
   PrintAt(p, 21, 8, role::kAlert, Fit(" Nothing was lost. Press any key to return to the text.", 67));
   WaitKey(p);
   PaintWindow(p);
+}
+
+// Where the printout went, over the line above the closing message.
+void ShowDestination(Program& p) {
+  std::string to = p.svc.printer.Destination();
+  if (to.empty()) return;
+  bool command = to[0] == '|';
+  bool pdf = !command && to.size() > 4 && Upper(to.substr(to.size() - 4)) == ".PDF";
+  std::string label = command ? " SENT TO THE COMMAND: " : pdf ? " SAVED AS PDF: " : " ADDED TO THE FILE: ";
+  PrintAt(p, 20, 8, role::kDone, MessageLine(label, command ? to.substr(1) : to));
 }
 
 }  // namespace
@@ -80,12 +122,17 @@ void PrintText(Program& p) {
   if (!printer.Begin()) return ShowPrinterTrouble(p, printer.Error());
   int line = p.PrintFrom;
   PageEnd end = PageEnd::More;
-  while (end == PageEnd::More) {
+  while (end == PageEnd::More && printer.Ok()) {
     printer.Line(" ");
     end = PrintPage(p, line);
   }
-  if (!printer.End()) return ShowPrinterTrouble(p, printer.Error());
+  bool printed = printer.End();
+  // A command ran beside the program: whatever it did to the terminal
+  // goes with a whole redraw.
+  if (printer.RanACommand()) p.svc.screen.Touch();
+  if (!printed) return ShowPrinterTrouble(p, printer.Error());
   if (end == PageEnd::Stopped) return;
+  ShowDestination(p);
   PrintAt(p, 21, 27, role::kDone, " ...PRINTING COMPLETED... ");
   WaitKey(p);
 }

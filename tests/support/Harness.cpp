@@ -71,6 +71,10 @@ Scenario& Scenario::PrinterFails() {
   printerFails_ = true;
   return *this;
 }
+Scenario& Scenario::PrinterTo(const std::string& destination) {
+  printerTo_ = destination;
+  return *this;
+}
 Scenario& Scenario::Capacity(long bytes) {
   capacity_ = bytes;
   return *this;
@@ -113,7 +117,9 @@ Program& Scenario::Build() {
   if (!program_) {
     display_.Set(mono_);
     files_ = std::make_unique<Files>(home_, useData_ ? data_ : fs::path());
-    printer_ = std::make_unique<Printer>(std::make_unique<MemoryPort>(&printerOutput_, printerFails_));
+    std::unique_ptr<PrinterPort> port = MakePrinterPort(printerTo_);
+    if (printerTo_.empty()) port = std::make_unique<MemoryPort>(&printerOutput_, printerFails_);
+    printer_ = std::make_unique<Printer>(std::move(port));
     program_ = std::make_unique<Program>(
         Services{screen_, keyboard_, clock_, speaker_, display_, *files_, *printer_, {capacity_}});
   }

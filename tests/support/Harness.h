@@ -37,6 +37,9 @@ class Scenario {
   Scenario& Capacity(long bytes);
   // The printer destination cannot be opened.
   Scenario& PrinterFails();
+  // Print to a real destination (a path, a .pdf, "|command") in place of
+  // the memory port; PrinterOutput() then stays empty.
+  Scenario& PrinterTo(const std::string& destination);
   // A file in the home directory, as bytes.
   Scenario& HomeFile(const std::string& name, const std::string& bytes);
   // A configuration that is past install mode, so start-up goes straight on.
@@ -82,6 +85,7 @@ class Scenario {
   bool useData_ = true;
   bool mono_ = false;
   bool printerFails_ = false;
+  std::string printerTo_;
   long capacity_ = TextStore::kDefaultCapacity;
   Screen screen_;
   HeadlessKeyboard keyboard_;

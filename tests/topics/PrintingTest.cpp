@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <sstream>
 
 #include "platform/Basic.h"
@@ -134,6 +137,129 @@ TEST(Printing, LinePreparation) {
       {Chr(179) + "box" + Chr(219) + Chr(228) + Chr(178) + Chr(176), " box  " + Chr(178) + Chr(176)},
   };
   for (const auto& c : cases) EXPECT_EQ(PrinterLine(c.in), c.out);
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ShellOut(const std::string& command) {
+  std::string out;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
+    pclose(p);
+  }
+  return out;
+}
+
+bool PopplerMissing() {
+  return ShellOut("command -v pdfinfo && command -v pdftotext").find("pdftotext") == std::string::npos;
+}
+
+// The delivered MONY topic, printed to the end (it has two pages).
+Scenario& PrintMony(Scenario& s, const std::string& destination) {
+  s.Date("03-15-1990").Configured("CALIFORNIA", "CA", "Y", "03-15-1990").PrinterTo(destination);
+  return s.Keys({"Right", "Enter", "Esc", "P", "Enter", "x"});
+}
+
+// Each page's lines that hold anything, blanks run together: what a text
+// job and the text read back from a PDF page layout must share (that
+// layout keeps lines and words in place, not every run of blanks).
+std::vector<std::vector<std::string>> PagesOfWords(const std::string& text) {
+  std::vector<std::vector<std::string>> pages(1);
+  std::string line;
+  auto endLine = [&] {
+    std::size_t from = line.find_first_not_of(' ');
+    if (from != std::string::npos) pages.back().push_back(line.substr(from, line.find_last_not_of(' ') - from + 1));
+    line.clear();
+  };
+  for (char c : text) {
+    if (c == '\f' || c == '\n') endLine();
+    if (c == '\f') pages.emplace_back();
+    if (c == '\f' || c == '\n' || c == '\r') continue;
+    if (c != ' ' || (!line.empty() && line.back() != ' ')) line += c;
+  }
+  endLine();
+  while (!pages.empty() && pages.back().empty()) pages.pop_back();
+  return pages;
+}
+
+TEST(PrintingTo, APageIsInTheFileWhenThePagePromptAsks) {
+  Scenario s;
+  Mony(s, Topic(60)).PrinterTo((s.Home() / "PRINTER.TXT").string()).Keys({"Esc", "P", "Enter"});
+  s.Run();
+  ASSERT_TRUE(s.Shows(21, 12, " PRESS <Esc> TO STOP, ANY OTHER KEY TO PRINT NEXT PAGE "));
+  std::string out = s.HomeFileBytes("PRINTER.TXT");
+  ASSERT_EQ(Pages(out).size(), 1u) << out;
+  EXPECT_EQ(out.substr(out.size() - 3), "\f\r\n") << "page 1 through its form feed and line end";
+  EXPECT_NE(out.find("text 47 "), std::string::npos);
+  EXPECT_EQ(out.find("text 48 "), std::string::npos);
+}
+
+TEST(PrintingTo, MonyAsAPdfHasTheTextJobsPagesAndLines) {
+  if (PopplerMissing()) GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext) is not installed";
+  Scenario text;
+  PrintMony(text, (text.Home() / "MONY.TXT").string()).Run();
+  Scenario pdf;
+  fs::path document = pdf.Home() / "MONY.PDF";
+  PrintMony(pdf, document.string()).Run();
+  ASSERT_TRUE(pdf.Find("PRINTING COMPLETED").first) << "two pages, then the end";
+
+  std::string job = text.HomeFileBytes("MONY.TXT");
+  auto sheets = static_cast<std::size_t>(std::count(job.begin(), job.end(), '\f'));
+  EXPECT_EQ(sheets, 2u);
+  std::string info = ShellOut("pdfinfo " + document.string() + " 2>&1");
+  EXPECT_NE(info.find("Pages:           " + std::to_string(sheets) + "\n"), std::string::npos) << info;
+  std::string read = ShellOut("pdftotext -layout " + document.string() + " - 2>/dev/null");
+  EXPECT_EQ(PagesOfWords(read), PagesOfWords(job)) << read;
+}
+
+TEST(PrintingTo, TheDialogSaysWhereThePrintoutWent) {
+  struct {
+    std::string to, label, shownEnd;
+  } cases[] = {
+      {"PRINTER.TXT", " ADDED TO THE FILE: ", "/PRINTER.TXT"},
+      {"JOB.PDF", " SAVED AS PDF: ", "/JOB.PDF"},
+      {"|cat >/dev/null", " SENT TO THE COMMAND: ", "cat >/dev/null"},
+  };
+  for (const auto& c : cases) {
+    Scenario s;
+    std::string to = c.to[0] == '|' ? c.to : (s.Home() / c.to).string();
+    Mony(s, Topic(10)).PrinterTo(to).Keys({"Esc", "P", "Enter"});
+    s.Run();
+    ASSERT_TRUE(s.Shows(21, 27, " ...PRINTING COMPLETED... ")) << c.to;
+    std::string row = s.Row(20, 8, 67);
+    std::string shown = row.substr(0, row.find_last_not_of(' ') + 1);
+    EXPECT_EQ(shown.substr(0, c.label.size()), c.label) << row;
+    std::string where = shown.substr(c.label.size());
+    EXPECT_TRUE(where.size() >= c.shownEnd.size() && where.substr(where.size() - c.shownEnd.size()) == c.shownEnd)
+        << row;
+    if (c.to[0] == '|') to = to.substr(1);
+    if (where.substr(0, 3) != "...") EXPECT_EQ(where, to);
+    else EXPECT_EQ(to.substr(to.size() - (where.size() - 3)), where.substr(3)) << "the path's end, shortened";
+  }
+}
+
+// One page, so the failure shows when the job ends, however soon the
+// command stops reading.
+TEST(PrintingTo, AFailingCommandIsReportedAndTheViewerGoesOn) {
+  const std::string command = "|sh -c \"echo noise; echo fault >&2; exit 3\"";
+  Scenario s;
+  Mony(s, Topic(10)).PrinterTo(command).Keys({"Esc", "P", "Enter"});
+  s.Run();
+  EXPECT_TRUE(s.Shows(20, 8, " PRINTER NOT READY: fault ")) << s.Row(20);
+  EXPECT_FALSE(s.Find("noise").first);
+  Scenario back;
+  Mony(back, Topic(10)).PrinterTo(command).Keys({"Esc", "P", "Enter", "x", "Down"});
+  back.Run();
+  EXPECT_FALSE(back.Find("fault").first);
+  EXPECT_EQ(back.program().WindowTop, 6) << "back in the viewer, scrolling";
 }
 
 }  // namespace
