@@ -220,6 +220,16 @@ TEST(PrintingTo, MonyAsAPdfHasTheTextJobsPagesAndLines) {
   EXPECT_EQ(PagesOfWords(read), PagesOfWords(job)) << read;
 }
 
+TEST(PrintingTo, StoppedAtThePagePromptAPdfHasNoEmptyPage) {
+  if (PopplerMissing()) GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext) is not installed";
+  Scenario s;
+  fs::path document = s.Home() / "STOPPED.PDF";
+  Mony(s, Topic(60)).PrinterTo(document.string()).Keys({"Esc", "P", "Enter", "Esc"});
+  s.Run();
+  std::string info = ShellOut("pdfinfo " + document.string() + " 2>&1");
+  EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+}
+
 TEST(PrintingTo, TheDialogSaysWhereThePrintoutWent) {
   struct {
     std::string to, label, shownEnd;
@@ -260,6 +270,14 @@ TEST(PrintingTo, AFailingCommandIsReportedAndTheViewerGoesOn) {
   back.Run();
   EXPECT_FALSE(back.Find("fault").first);
   EXPECT_EQ(back.program().WindowTop, 6) << "back in the viewer, scrolling";
+}
+
+// A command's message in UTF-8 is shown in the screen's characters.
+TEST(PrintingTo, ACommandsMessageIsShownInTheScreensCharacters) {
+  Scenario s;
+  Mony(s, Topic(10)).PrinterTo("|printf 'caf\\303\\251 \\342\\200\\223 jam\\n' >&2; exit 1").Keys({"Esc", "P", "Enter"});
+  s.Run();
+  EXPECT_TRUE(s.Shows(20, 8, " PRINTER NOT READY: caf" + Chr(130) + " ? jam ")) << s.Row(20);
 }
 
 }  // namespace
