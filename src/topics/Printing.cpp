@@ -67,7 +67,8 @@ std::string ForScreen(std::string_view utf8) {
   return out;
 }
 
-// A line of the message area, 67 wide: a long path or command keeps its end.
+// A line of the message area, 67 wide: a long path or command keeps its end,
+// where its file's name is.
 std::string MessageLine(const std::string& label, const std::string& what) {
   std::string shown = ForScreen(what);
   std::size_t room = 67 - label.size() - 1;
@@ -76,7 +77,7 @@ std::string MessageLine(const std::string& label, const std::string& what) {
 }
 
 void ShowPrinterTrouble(Program& p, const std::string& error) {
-  PrintAt(p, 20, 8, role::kAlert, MessageLine(" PRINTER NOT READY: ", error));
+  PrintAt(p, 20, 8, role::kAlert, Fit(" PRINTER NOT READY: " + ForScreen(error), 67));
   PrintAt(p, 21, 8, role::kAlert, Fit(" Nothing was lost. Press any key to return to the text.", 67));
   WaitKey(p);
   PaintWindow(p);
