@@ -63,7 +63,9 @@ int KeyDecoderInput(const std::uint8_t* data, std::size_t size) {
         FUZZ_CHECK(d.key.size() == 1 || key::IsExtended(d.key), "a key that is neither a character nor extended");
       else
         FUZZ_CHECK(d.key.empty(), "a key given with a non-key input");
-      if (d.consumed > 1) FUZZ_CHECK(!rest.front().function && rest.front().code == 27, "a sequence not begun by Esc");
+      if (d.consumed > 1)
+        FUZZ_CHECK(!rest.front().function && (rest.front().code == 27 || (!utf8 && rest.front().code >= 0xC2)),
+                   "a sequence begun by neither Esc nor a UTF-8 lead byte");
       rest = rest.subspan(static_cast<std::size_t>(d.consumed));
     }
   }

@@ -1,5 +1,6 @@
 // tradewise [--home DIR] [--data DIR] [--date MM-DD-YYYY] [--printer DEST]
-//           [--mono] [--no-sound] [--show-cursor] [--help] [--version]
+//           [--mono] [--no-sound] [--show-cursor] [--no-mouse] [--help]
+//           [--version]
 #include <unistd.h>
 
 #include <cstdio>
@@ -23,7 +24,8 @@ namespace {
 
 const char* const kUsage =
     "usage: tradewise [--home DIR] [--data DIR] [--date MM-DD-YYYY] [--printer DEST]\n"
-    "                 [--mono] [--no-sound] [--show-cursor] [--help] [--version]\n"
+    "                 [--mono] [--no-sound] [--show-cursor] [--no-mouse]\n"
+    "                 [--help] [--version]\n"
     "\n"
     "  --home DIR       where the program keeps its files\n"
     "                   (default $XDG_DATA_HOME/tradewise or ~/.local/share/tradewise)\n"
@@ -35,12 +37,13 @@ const char* const kUsage =
     "  --mono           show the screen as a monochrome display would\n"
     "  --no-sound       no bell for the program's tones\n"
     "  --show-cursor    keep the cursor visible on what is selected, on every\n"
-    "                   screen (for screen readers and braille displays)\n";
+    "                   screen (for screen readers and braille displays)\n"
+    "  --no-mouse       leave the mouse to the terminal (no clicks or wheel)\n";
 
 struct Options {
   fs::path home, data;
   std::string date, printer;
-  bool mono = false, sound = true, showCursor = false;
+  bool mono = false, sound = true, showCursor = false, mouse = true;
 };
 
 bool ValidDate(const std::string& d) {
@@ -113,6 +116,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
       o.sound = false;
     } else if (a == "--show-cursor") {
       o.showCursor = true;
+    } else if (a == "--no-mouse") {
+      o.mouse = false;
     } else if (a == "--home" && value(v)) {
       o.home = v;
     } else if (a == "--data" && value(v)) {
@@ -147,7 +152,7 @@ int main(int argc, char** argv) {
   if (ownPrinterFile) tw::CreatePrivateFile(options.printer);  // private like the rest of the home
 
   tw::Screen screen;
-  tw::Terminal terminal(screen, {options.mono, options.sound, options.showCursor}, options.date);
+  tw::Terminal terminal(screen, {options.mono, options.sound, options.showCursor, options.mouse}, options.date);
   tw::Printer printer(tw::MakePrinterPort(options.printer));
   tw::Program program({screen, terminal, terminal, terminal, terminal, files, printer, {}});
 

@@ -56,7 +56,7 @@ enum class ScanAction { Move, Select, Leave };
 
 ScanAction ReadScanKey(Program& p) {
   for (;;) {
-    std::string k = WaitKeyAt(p, 18, 46);  // the pointer's line
+    std::string k = WaitScrollKey(p, 18, 46);  // the pointer's line
     if (k == key::kEsc) return ScanAction::Leave;
     if (k == key::kEnter) return ScanAction::Select;
     p.LastKey = k;

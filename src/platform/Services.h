@@ -1,19 +1,57 @@
 #pragma once
 // The platform services the program uses. Each has a terminal and a
 // headless implementation; the program sees only these interfaces.
+#include <optional>
 #include <string>
 
 namespace tw {
 
+// A mouse event at a cell of the screen grid (row 1..25, column 1..80).
+struct MouseEvent {
+  enum class Action { Click, WheelUp, WheelDown };
+  Action action = Action::Click;
+  int row = 0, col = 0;
+  bool operator==(const MouseEvent&) const = default;
+};
+
+// One input: a key (1 or 2 characters), or a mouse event with no key.
+struct Input {
+  std::string key;
+  std::optional<MouseEvent> mouse;
+  bool IsMouse() const { return mouse.has_value(); }
+};
+
 class Keyboard {
  public:
   virtual ~Keyboard() = default;
-  // "" when no key waits; otherwise one key (1 or 2 characters).
+  // "" when no key waits; otherwise one key (1 or 2 characters). Mouse
+  // events waiting before it are dropped.
   virtual std::string Poll() = 0;
-  // Blocks until a key arrives.
+  // Blocks until a key arrives; mouse events meanwhile are dropped.
   virtual std::string Wait() = 0;
-  // Discards up to n keys already waiting.
+  // Blocks until a key or a mouse event arrives.
+  virtual Input WaitInput() = 0;
+  // Discards up to n keys already waiting, and the mouse events among them.
   virtual void Flush(int n) = 0;
+  // Whether Ctrl-C arrives as a plain key (code 3) rather than ending the
+  // program. Off unless a part that holds unsaved work turns it on.
+  virtual void SetCtrlCIsKey(bool isKey) = 0;
+  virtual bool CtrlCIsKey() const = 0;
+};
+
+// Ctrl-C as a plain key for as long as this lives.
+class CtrlCAsKey {
+ public:
+  explicit CtrlCAsKey(Keyboard& keyboard) : keyboard_(keyboard), before_(keyboard.CtrlCIsKey()) {
+    keyboard_.SetCtrlCIsKey(true);
+  }
+  ~CtrlCAsKey() { keyboard_.SetCtrlCIsKey(before_); }
+  CtrlCAsKey(const CtrlCAsKey&) = delete;
+  CtrlCAsKey& operator=(const CtrlCAsKey&) = delete;
+
+ private:
+  Keyboard& keyboard_;
+  bool before_;
 };
 
 class Clock {

@@ -125,12 +125,74 @@ MenuStage ShowItems(Program& p, std::string& k) {
   return MenuStage::Handle;
 }
 
-std::string WaitMenuKey(Program& p) {
+// Esc and then 1 within a second count as F1, for terminals that keep F1
+// for themselves (Alt-1 sends the same); 18 ticks of 1/18.2 second.
+constexpr int kEscOneTicks = 18;
+
+// After Esc: F1 when 1 follows in time, else the key that followed (a
+// further Esc starts the second again), else Esc itself.
+std::string AfterEsc(Program& p) {
+  int waited = 0;
+  for (;;) {
+    std::string next = p.svc.keyboard.Poll();
+    if (next == "1") return key::F1();
+    if (next == key::kEsc) {
+      waited = 0;
+    } else if (!next.empty()) {
+      return next;
+    } else if (waited == kEscOneTicks) {
+      return key::kEsc;
+    } else {
+      p.svc.clock.Ticks(1);
+      ++waited;
+    }
+  }
+}
+
+// A click on a menu title opens that menu as Tab would; a click on an item
+// puts the bar there, and on the item the bar is on runs it as Enter
+// would. Other places and the wheel are passed over.
+MenuStage TakeClick(Program& p, const MouseEvent& m, std::string& k) {
+  if (m.action != MouseEvent::Action::Click) return MenuStage::Wait;
+  if (m.row == 4) {
+    for (int i = 1; i <= 5; ++i) {
+      int from = LayoutOf(i).barColumn;
+      int to = from + static_cast<int>(p.MenuTitles[i].size()) + 1;
+      if (m.col < from || m.col > to || i == p.CurrentMenu) continue;
+      p.MenuWaiting.clear();
+      p.MenuStep = i - p.CurrentMenu;
+      p.SelectedItem = 0;
+      p.PendingMove = 1;
+      return MenuStage::Draw;
+    }
+    return MenuStage::Wait;
+  }
+  const int item = m.row - 8;
+  if (item < 1 || item > p.ItemCount || m.col < 6 || m.col > 37) return MenuStage::Wait;
+  if (item == p.SelectedItem) {
+    k = std::string(1, kEnterKey);
+    return MenuStage::Handle;
+  }
+  p.MenuWaiting.clear();
+  p.PendingMove = item - p.SelectedItem;
+  return MenuStage::Items;
+}
+
+// Waits for a key (`?` and Esc 1 stand for F1) or a click.
+MenuStage WaitMenuInput(Program& p, std::string& k) {
   p.MenuWaiting = "Y";
   DrawStatusLine(p);
-  std::string k = WaitKeyAt(p, 8 + p.SelectedItem, 7);  // the highlighted item
+  // The cursor stays on the highlighted item through Esc's second too.
+  Input in = WithCursorAt(p, 8 + p.SelectedItem, 7, [&p] {
+    Input got = p.svc.keyboard.WaitInput();
+    if (!got.mouse && got.key == key::kEsc) got.key = AfterEsc(p);
+    return got;
+  });
+  if (in.mouse) return TakeClick(p, *in.mouse, k);
+  k = in.key == "?" ? key::F1() : in.key;
   // The help window's closing key is handled untranslated.
-  return key::Scan(k) == key::kF1 ? ShowHelp(p) : TranslateKey(k);
+  k = key::Scan(k) == key::kF1 ? ShowHelp(p) : TranslateKey(k);
+  return MenuStage::Handle;
 }
 
 // Tab and Backspace (or the pad's 6 and 4) switch menus; true when one did.
@@ -181,10 +243,7 @@ Next ShowMenu(Program& p) {
         stage = MenuStage::Items;
         break;
       case MenuStage::Items: stage = ShowItems(p, k); break;
-      case MenuStage::Wait:
-        k = WaitMenuKey(p);
-        stage = MenuStage::Handle;
-        break;
+      case MenuStage::Wait: stage = WaitMenuInput(p, k); break;
       case MenuStage::Handle: stage = HandleMenuKey(p, k); break;
       case MenuStage::Dispatch: return Next::DispatchCommand;
     }

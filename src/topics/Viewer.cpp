@@ -93,7 +93,7 @@ void ScrollWindow(Program& p) {
 // Waits for a key that moves the window or does something.
 Action ReadViewerKey(Program& p) {
   for (;;) {
-    std::string k = WaitKeyAt(p, 14, 5);  // the current line
+    std::string k = WaitScrollKey(p, 14, 5);  // the current line
     p.LastKey = k;
     if (k == key::kEnter) return EnterAction(p);
     if (k == key::kEsc) return Action::ExitDialog;

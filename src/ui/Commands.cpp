@@ -41,6 +41,15 @@ void DecodeScrollKey(Program& p) {
   }
 }
 
+std::string WaitScrollKey(Program& p, int row, int col) {
+  for (;;) {
+    Input in = WaitInputAt(p, row, col);
+    if (!in.IsMouse()) return in.key;
+    if (in.mouse->action == MouseEvent::Action::WheelUp) return key::Up();
+    if (in.mouse->action == MouseEvent::Action::WheelDown) return key::Down();
+  }
+}
+
 void ResetTextLines(Program& p) {
   for (int i = 1; i <= kTextLines; ++i) p.TextLines[i] = i <= 10 ? Repeat(' ', 71) : std::string();
 }

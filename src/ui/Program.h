@@ -115,16 +115,26 @@ inline void PrintAt(Program& p, int row, int col, int fg, int bg, const std::str
 }
 inline void Tone(Program& p, int hz, int ticks) { p.svc.speaker.Tone(hz, ticks); }
 inline std::string WaitKey(Program& p) { return p.svc.keyboard.Wait(); }
-// Waits for a key with the cursor on what is selected (row, col), where a
-// screen reader finds it; then the cursor is back where drawing left it.
-inline std::string WaitKeyAt(Program& p, int row, int col) {
+// Runs a wait for input with the cursor on what is selected (row, col),
+// where a screen reader finds it; then the cursor is back where drawing
+// left it.
+template <typename Waiting>
+auto WithCursorAt(Program& p, int row, int col, Waiting wait) {
   Screen& screen = p.svc.screen;
   int drawnRow = screen.Row();
   int drawnCol = screen.Col();
   screen.Locate(row, col);
-  std::string k = p.svc.keyboard.Wait();
+  auto got = wait();
   screen.Locate(drawnRow, drawnCol);
-  return k;
+  return got;
+}
+// Waits for a key, the cursor on (row, col) meanwhile.
+inline std::string WaitKeyAt(Program& p, int row, int col) {
+  return WithCursorAt(p, row, col, [&p] { return p.svc.keyboard.Wait(); });
+}
+// Waits for a key or a mouse event, the cursor on (row, col) meanwhile.
+inline Input WaitInputAt(Program& p, int row, int col) {
+  return WithCursorAt(p, row, col, [&p] { return p.svc.keyboard.WaitInput(); });
 }
 inline std::string Today(Program& p) { return p.svc.clock.Today(); }
 

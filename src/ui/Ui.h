@@ -46,6 +46,10 @@ void BeginCommand(Program& p);
 [[nodiscard]] Next LeaveDialog(Program& p);
 // Sets ScrollStep from LastKey; other keys leave it unchanged.
 void DecodeScrollKey(Program& p);
+// Waits for a key with the cursor on (row, col) as WaitKeyAt does; a wheel
+// notch arrives as Up or Down, the key that scrolls one step, and a click
+// is not a key.
+std::string WaitScrollKey(Program& p, int row, int col);
 // Lines 1 to 10 become 71 blanks, lines 11 to 550 empty.
 void ResetTextLines(Program& p);
 // Waits whole seconds.

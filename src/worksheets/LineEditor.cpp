@@ -149,7 +149,9 @@ bool LineEdit::TakeKey(const std::string& k) {
   MoveOrErase(k);
   if (k == key::kEnter || k == key::kEsc) return false;
   column_ = std::clamp(column_, kFirstColumn, kLastColumn);
-  if (k.size() == 1 && k[0] >= 32 && k[0] <= 126) Type(k[0]);
+  // Code page 437's letters and signs above 127 are typed like ASCII.
+  const unsigned char c = k.size() == 1 ? static_cast<unsigned char>(k[0]) : 0;
+  if (c >= 32 && c != 127) Type(k[0]);
   RedrawField(p_, buffer_);
   return true;
 }

@@ -130,6 +130,17 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"other_keys_ignored", {"x", "Left", "F2", "5"}, kBlocks, "ACCRUAL BASIS ACCOUNTING", true, 0}),
     [](const testing::TestParamInfo<ScanCase>& tested) { return tested.param.name; });
 
+TEST(QuickScan, TheWheelStepsLikeTheArrows) {
+  using Action = MouseEvent::Action;
+  Scenario wheel, arrows;
+  AtIndex(wheel).Mouse(Action::WheelDown, 12, 50).Mouse(Action::WheelDown, 12, 50).Mouse(Action::WheelUp, 1, 1);
+  AtIndex(arrows).Keys({"Down", "Down", "Up"});
+  wheel.Run();
+  arrows.Run();
+  EXPECT_EQ(wheel.program().WindowBottom, 14);
+  EXPECT_EQ(test::RenderScreen(wheel.screen()), test::RenderScreen(arrows.screen()));
+}
+
 TEST(QuickScan, EnterOpensNothingOnHeadingOrPastTheEnd) {
   const std::vector<std::string> heading = {"Down", "Down"};
   const std::vector<std::string> pastEnd(20, "PgDn");

@@ -113,8 +113,20 @@ Scenario& Scenario::TypedAhead(const std::string& name) {
   return *this;
 }
 
+Scenario& Scenario::Mouse(MouseEvent::Action action, int row, int col) {
+  keyboard_.AddMouse({action, row, col});
+  return *this;
+}
+
+Scenario& Scenario::Later(const std::string& name, double ticks) {
+  std::string named = KeyNamed(name);
+  keyboard_.AddLater(named.empty() ? name : named, ticks);
+  return *this;
+}
+
 Program& Scenario::Build() {
   if (!program_) {
+    keyboard_.UseClock(&clock_);
     display_.Set(mono_);
     files_ = std::make_unique<Files>(home_, useData_ ? data_ : fs::path());
     std::unique_ptr<PrinterPort> port = MakePrinterPort(printerTo_);

@@ -49,6 +49,11 @@ class Scenario {
   Scenario& Keys(std::initializer_list<std::string> keys);
   Scenario& Key(const std::string& name, int times = 1);
   Scenario& TypedAhead(const std::string& name);
+  // A mouse event at a grid cell (row, column 1-based).
+  Scenario& Mouse(MouseEvent::Action action, int row, int col);
+  // A key that arrives once the program's clock has run `ticks` since the
+  // key before it was taken (a poll sees it then; a wait at once).
+  Scenario& Later(const std::string& name, double ticks);
 
   // Runs the whole program until it ends or the keys are used up.
   // Returns true when the program ended by itself.

@@ -49,11 +49,28 @@ TEST(Glyphs, StandInsWithoutUnicode) {
   const Case cases[] = {
       {'A', {U'A', false}},  {0, {U' ', false}},   {218, {U'l', true}},  {201, {U'l', true}},
       {196, {U'q', true}},   {205, {U'q', true}},  {179, {U'x', true}},  {186, {U'x', true}},
-      {217, {U'j', true}},   {188, {U'j', true}},  {176, {U'h', true}},  {219, {U'0', true}},
-      {26, {U'+', true}},    {16, {U'>', false}},  {130, {U'e', false}}, {228, {U'S', false}},
-      {254, {U'#', false}},  {127, {U'^', false}},
+      {217, {U'j', true}},   {188, {U'j', true}},  {219, {U'0', true}},  {16, {U'>', false}},
+      {130, {U'e', false}},  {228, {U'S', false}}, {254, {U'#', false}}, {127, {U'^', false}},
+      // The shades, light to dark, and the arrows: plain characters, since
+      // many terminals' line-drawing sets have none of them.
+      {176, {U':', false}},  {177, {U'%', false}}, {178, {U'#', false}},
+      {24, {U'^', false}},   {25, {U'v', false}},  {26, {U'>', false}},  {27, {U'<', false}},
+      {30, {U'^', false}},   {31, {U'v', false}},  {17, {U'<', false}},
   };
   for (const Case& c : cases) EXPECT_EQ(GlyphFor(static_cast<std::uint8_t>(c.code), false), c.glyph) << c.code;
+}
+
+// The background texture (176 with its shadows 178, or a blank with 177)
+// must stay apart from the shadows and the blank.
+TEST(Glyphs, ShadesStayApartWithoutUnicode) {
+  const int codes[] = {32, 176, 177, 178};
+  for (int a : codes) {
+    for (int b : codes) {
+      if (a == b) continue;
+      EXPECT_NE(GlyphFor(static_cast<std::uint8_t>(a), false), GlyphFor(static_cast<std::uint8_t>(b), false))
+          << a << " and " << b;
+    }
+  }
 }
 
 }  // namespace

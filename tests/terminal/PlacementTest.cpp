@@ -191,6 +191,12 @@ TEST(Placement, TooSmallMessageNamesBothSizesAndHowToQuitWithinTheWidth) {
     EXPECT_NE(all.find("press q, Esc or Ctrl-C to quit"), std::string::npos) << all;
   }
   EXPECT_EQ(TooSmallMessage(3, 200).size(), 1U);
+  // While work not yet saved is open the keys do not quit, and the message
+  // does not offer them.
+  std::string waiting;
+  for (const std::string& l : TooSmallMessage(20, 60, false)) waiting += l + " ";
+  EXPECT_NE(waiting.find("at least 80 x 24. Make the window larger to go on;"), std::string::npos) << waiting;
+  EXPECT_EQ(waiting.find("quit"), std::string::npos) << waiting;
 }
 
 }  // namespace

@@ -124,5 +124,30 @@ TEST(AwaitInput, EndsOnInputATimeoutOrASignalAndTellsWhich) {
   EXPECT_EQ(AwaitInput(in.Read(), -1), WaitResult::Signal);
 }
 
+// Ctrl-Z asks for the stop the waits act on, as SIGTSTP does; and like the
+// signal it does nothing where whoever started the program left SIGTSTP
+// ignored (no job control there to continue it).
+TEST(Signals, AStopAskedForFromTheKeyboardFollowsTheSignal) {
+  {
+    Handlers handlers;
+    RequestStop();
+    EXPECT_TRUE(SignalPending());
+    EXPECT_TRUE(TakeStopRequest());
+    EXPECT_FALSE(TakeStopRequest());
+  }
+  struct sigaction ignore {};
+  struct sigaction before {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  ASSERT_EQ(sigaction(SIGTSTP, &ignore, &before), 0);
+  {
+    Handlers handlers;
+    RequestStop();
+    EXPECT_FALSE(SignalPending());
+    EXPECT_FALSE(TakeStopRequest());
+  }
+  (void)sigaction(SIGTSTP, &before, nullptr);
+}
+
 }  // namespace
 }  // namespace tw

@@ -298,6 +298,7 @@ void ExpectTerminalRestored(Tmux& t, const std::string& stty) {
   EXPECT_EQ(t.Format("#{alternate_on}"), "0") << "still on the alternate screen";
   EXPECT_EQ(t.Format("#{cursor_flag}"), "1") << "cursor left hidden";
   EXPECT_EQ(t.Format("#{keypad_cursor_flag}"), "0") << "cursor keys left in application mode";
+  EXPECT_EQ(t.Format("#{mouse_any_flag}"), "0") << "mouse reports left on";
 }
 
 #define REQUIRE_TMUX() \
@@ -343,11 +344,13 @@ TEST_P(MainScreen, CellsArriveWithTheirCharactersAndColours) {
   struct Place {
     int row, col;
     char32_t unicode;
-    char32_t lineLetter;  // 0: a plain character in both
+    char32_t plain;  // without Unicode: a character, or a letter of the line set
+    bool lineSet;
   };
   const Place places[kPlaces] = {
-      {1, 1, U'░', U'h'}, {25, 3, U'F', 0}, {25, 5, U'-', 0}, {2, 3, U'┌', U'l'},
-      {3, 2, U'▓', U'0'}, {9, 7, U'D', 0},  {25, 80, U' ', 0},
+      {1, 1, U'░', U':', false}, {25, 3, U'F', U'F', false}, {25, 5, U'-', U'-', false},
+      {2, 3, U'┌', U'l', true},  {3, 2, U'▓', U'#', false},  {9, 7, U'D', U'D', false},
+      {25, 80, U' ', U' ', false},
   };
   Grid g = t.Cells();
   for (int i = 0; i < kPlaces; ++i) {
@@ -355,13 +358,8 @@ TEST_P(MainScreen, CellsArriveWithTheirCharactersAndColours) {
     const ShownCell& cell = At(g, p.row, p.col);
     SCOPED_TRACE(::testing::Message() << "row " << p.row << " col " << p.col);
     if (kind.looks[i] == kAnyLook) continue;
-    if (kind.unicode || p.lineLetter == 0) {
-      EXPECT_EQ(static_cast<std::uint32_t>(cell.ch), static_cast<std::uint32_t>(p.unicode));
-      EXPECT_FALSE(cell.lineSet);
-    } else {
-      EXPECT_EQ(static_cast<std::uint32_t>(cell.ch), static_cast<std::uint32_t>(p.lineLetter));
-      EXPECT_TRUE(cell.lineSet);
-    }
+    EXPECT_EQ(static_cast<std::uint32_t>(cell.ch), static_cast<std::uint32_t>(kind.unicode ? p.unicode : p.plain));
+    EXPECT_EQ(cell.lineSet, !kind.unicode && p.lineSet);
     EXPECT_EQ(cell.look, kind.looks[i]);
   }
   // The rest of the frame's lines and shades arrive as Unicode too.
@@ -479,6 +477,7 @@ TEST(TerminalRun, RestoredOnEveryWayOut) {
       {"SIGINT", [](Tmux&, int pid) { kill(pid, SIGINT); }, "130"},
       {"Ctrl-C typed", [](Tmux& t, int) { t.Keys("C-c"); }, "130"},
       {"SIGQUIT", [](Tmux&, int pid) { kill(pid, SIGQUIT); }, "131"},
+      {"Ctrl-\\ typed", [](Tmux& t, int) { t.Keys("-H 1c"); }, "131"},
       {"SIGUSR1", [](Tmux&, int pid) { kill(pid, SIGUSR1); }, "138"},
       // Put back from the handler, then the program dies of the signal.
       // (SIGSEGV goes the same way, but a sanitizer build reports it.)
@@ -764,6 +763,256 @@ TEST(TerminalRun, NumbersAreReadTheSameUnderACommaLocale) {
   t.Type(".9");
   EXPECT_TRUE(WaitUntil([&] { return t.TextAt(21, 18, 37) == "ALABAMA  -- IS THIS CORRECT?  [Y / N]"; }))
       << t.Cmd("capture-pane -p");
+}
+
+bool HelpOpen(Tmux& t) { return t.TextAt(8, 51, 19) == "    HELP  WINDOW   "; }
+
+TEST(TerminalRun, HelpWithoutF1) {
+  REQUIRE_TMUX();
+  Tmux t;
+  ConfiguredHome(t.Dir() / "home");
+  t.Start(ProgramCommand(t, kUtf8Env, "03-15-1990"));
+  ASSERT_TRUE(WaitUntil([&] { return OnMainScreen(t); })) << t.Cmd("capture-pane -p");
+  for (const char* keys : {"?", "Escape 1", "-H 1b 31"}) {  // the last as Alt-1 sends it
+    SCOPED_TRACE(keys);
+    t.Keys(keys);
+    EXPECT_TRUE(WaitUntil([&] { return HelpOpen(t); }, 5s)) << t.Cmd("capture-pane -p");
+    t.Keys("Escape");
+    EXPECT_TRUE(WaitUntil([&] { return !HelpOpen(t) && t.TextAt(25, 3, 7) == "F1-HELP"; }, 5s));
+  }
+  // Esc, then 1 after more than a second, is no help.
+  t.Keys("Escape");
+  std::this_thread::sleep_for(1300ms);
+  t.Keys("1");
+  std::this_thread::sleep_for(300ms);
+  EXPECT_FALSE(HelpOpen(t));
+  EXPECT_EQ(HighlightedRow(t), 9);
+}
+
+TEST(TerminalRun, CtrlLRedrawsOverStrayOutput) {
+  REQUIRE_TMUX();
+  Tmux t;
+  ConfiguredHome(t.Dir() / "home");
+  t.Start(ProgramCommand(t, kUtf8Env, "03-15-1990"));
+  ASSERT_TRUE(WaitUntil([&] { return OnMainScreen(t); })) << t.Cmd("capture-pane -p");
+  const std::string before = t.Cmd("capture-pane -p");
+  Shell("printf '\\033[12;20HSTRAY OUTPUT' > " + Quote(t.Format("#{pane_tty}")));
+  ASSERT_TRUE(WaitUntil([&] { return t.TextAt(12, 20, 12) == "STRAY OUTPUT"; }, 5s));
+  t.Keys("C-l");
+  EXPECT_TRUE(WaitUntil([&] { return t.Cmd("capture-pane -p") == before; }, 5s)) << t.Cmd("capture-pane -p");
+  t.Keys("Down");  // Ctrl-L was no key
+  EXPECT_TRUE(WaitUntil([&] { return HighlightedRow(t) == 10; }, 5s));
+}
+
+TEST(TerminalRun, CtrlZStopsAsTheSignalDoes) {
+  REQUIRE_TMUX();
+  Tmux t;
+  std::string shell = fs::exists("/bin/bash") ? "bash --norc --noprofile -i" : "sh -i";
+  t.Start("env -u NO_COLOR -u ENV PS1='$ ' " + std::string(kUtf8Env) + " " + shell);
+  ConfiguredHome(t.Dir() / "home");
+  t.Type(Quote(TRADEWISE_BINARY) + " --home " + Quote((t.Dir() / "home").string()) + " --data " +
+         Quote(TRADEWISE_SOURCE_DATA) + " --date 03-15-1990");
+  ASSERT_TRUE(WaitUntil([&] { return OnMainScreen(t); })) << t.Cmd("capture-pane -p");
+  int pid = DescendantNamed(t.PanePid(), "tradewise");
+  ASSERT_GT(pid, 0);
+  t.Keys("C-z");
+  ASSERT_TRUE(WaitUntil([&] { return ProcessState(pid) == 'T' && t.Format("#{alternate_on}") == "0"; }))
+      << "state " << ProcessState(pid);
+  t.Type("fg");
+  ASSERT_TRUE(WaitUntil([&] { return t.Format("#{alternate_on}") == "1" && OnMainScreen(t); }))
+      << t.Cmd("capture-pane -p");
+  t.Keys("Down");
+  EXPECT_TRUE(WaitUntil([&] { return HighlightedRow(t) == 10; }, 5s));
+}
+
+// From the end of the worksheet up until the cursor row holds an answer line.
+bool ToAnswerLine(Tmux& t) {
+  t.Keys("End");
+  for (int i = 0; i < 40; ++i) {
+    if (WaitUntil([&] { return t.TextAt(15, 5, 10) == "EDIT THIS?"; }, 200ms)) return true;
+    t.Keys("Up");
+  }
+  return false;
+}
+
+// Typed UTF-8 arrives as code page 437 letters, and Ctrl-C in the editor,
+// in its field or between lines, is passed over.
+TEST(TerminalRun, WorksheetKeepsTypedLettersAndSurvivesCtrlC) {
+  REQUIRE_TMUX();
+  Tmux t;
+  ConfiguredHome(t.Dir() / "home");
+  t.Start(ProgramCommand(t, kUtf8Env, "03-15-1990"));
+  ASSERT_TRUE(WaitUntil([&] { return OnMainScreen(t); })) << t.Cmd("capture-pane -p");
+  t.Keys("Right Down Down Down Enter");
+  ASSERT_TRUE(WaitUntil([&] { return t.Cmd("capture-pane -p").find("START NEW WORKSHEET") != std::string::npos; }, 5s))
+      << t.Cmd("capture-pane -p");
+  t.Keys("S Enter");
+  ASSERT_TRUE(ToAnswerLine(t)) << t.Cmd("capture-pane -p");
+  t.Keys("Enter");
+  ASSERT_TRUE(WaitUntil([&] { return t.TextAt(19, 26, 30) == "Press <Enter> to enter changes"; }, 5s));
+  t.Cmd("send-keys -l " + Quote("Café"));
+  t.Keys("C-c");
+  t.Cmd("send-keys -l " + Quote(" Niño £5 € ←"));
+  ASSERT_TRUE(WaitUntil([&] { return t.TextAt(16, 24, 12) == "Café Niño £5"; }, 5s)) << t.Cmd("capture-pane -p");
+  // Stored: the window moves on a line, so the line shows just above the
+  // cursor row. Keys typed ahead of the editor's window are dropped, so
+  // each waits its turn.
+  t.Keys("Enter");
+  ASSERT_TRUE(WaitUntil([&] { return t.TextAt(14, 24, 13) == "Café Niño £5 "; }, 5s)) << t.Cmd("capture-pane -p");
+  t.Keys("C-c");
+  std::this_thread::sleep_for(200ms);
+  t.Keys("Up");
+  ASSERT_TRUE(WaitUntil([&] { return t.TextAt(15, 24, 13) == "Café Niño £5 "; }, 5s)) << t.Cmd("capture-pane -p");
+  t.Keys("Escape");
+  std::this_thread::sleep_for(300ms);
+  t.Keys("C-c S");
+  fs::path saved = t.Dir() / "home" / "MARK.QDX";
+  ASSERT_TRUE(WaitUntil([&] { return ReadFile(saved).find("Caf\x82 Ni\xa4o \x9c" "5") != std::string::npos; }, 10s))
+      << ReadFile(saved);
+  EXPECT_EQ(ReadFile(saved).find("\xe2\x82\xac"), std::string::npos);
+  EXPECT_GT(DescendantNamed(t.PanePid(), "tradewise"), 0) << "still running";
+}
+
+// Shrunk below 80 x 24 while a worksheet is open, q, Esc and Ctrl-C do not
+// end the program (the worksheet is not saved yet) and are not offered;
+// grown again, the line being typed is as it was.
+TEST(TerminalRun, TooSmallInAWorksheetKeepsItOpen) {
+  REQUIRE_TMUX();
+  Tmux t;
+  ConfiguredHome(t.Dir() / "home");
+  t.Start(ProgramCommand(t, kUtf8Env, "03-15-1990"));
+  ASSERT_TRUE(WaitUntil([&] { return OnMainScreen(t); })) << t.Cmd("capture-pane -p");
+  t.Keys("Right Down Down Down Enter");
+  ASSERT_TRUE(WaitUntil([&] { return t.Cmd("capture-pane -p").find("START NEW WORKSHEET") != std::string::npos; }, 5s))
+      << t.Cmd("capture-pane -p");
+  t.Keys("S Enter");
+  ASSERT_TRUE(ToAnswerLine(t)) << t.Cmd("capture-pane -p");
+  t.Keys("Enter");
+  ASSERT_TRUE(WaitUntil([&] { return t.TextAt(19, 26, 30) == "Press <Enter> to enter changes"; }, 5s));
+  t.Cmd("send-keys -l Memo");
+  ASSERT_TRUE(WaitUntil([&] { return t.TextAt(16, 24, 4) == "Memo"; }, 5s)) << t.Cmd("capture-pane -p");
+
+  t.Cmd("resize-window -x 60 -y 20");
+  ASSERT_TRUE(WaitUntil([&] {
+    return Joined(t).find("The terminal is 60 x 20; TRADEWISE needs at least 80 x 24.") != std::string::npos;
+  })) << t.Cmd("capture-pane -p");
+  EXPECT_NE(Joined(t).find("the work not yet saved waits as it is."), std::string::npos) << Joined(t);
+  EXPECT_EQ(Joined(t).find("quit"), std::string::npos) << Joined(t);
+  for (const char* key : {"q", "Escape", "C-c"}) {
+    t.Keys(key);
+    std::this_thread::sleep_for(100ms);
+  }
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(ReadFile(t.Dir() / "rc"), "") << "the program ended";
+
+  t.Cmd("resize-window -x 80 -y 25");
+  ASSERT_TRUE(WaitUntil([&] { return t.TextAt(19, 26, 30) == "Press <Enter> to enter changes"; }, 5s))
+      << t.Cmd("capture-pane -p");
+  EXPECT_EQ(t.TextAt(16, 24, 5), "Memo█") << "the keys in between were for nobody";
+  t.Cmd("send-keys -l s");
+  EXPECT_TRUE(WaitUntil([&] { return t.TextAt(16, 24, 5) == "Memos"; }, 5s)) << t.Cmd("capture-pane -p");
+  EXPECT_EQ(ReadFile(t.Dir() / "rc"), "") << "the program ended";
+}
+
+// Mouse reports as the terminal sends them: SGR (1006) where the
+// description asks for it, else the X10 form.
+struct MouseKind {
+  const char* name;
+  const char* term;
+  std::function<std::string(int button, int row, int col)> press;  // as send-keys -H takes it
+};
+void PrintTo(const MouseKind& k, std::ostream* o) { *o << k.name; }
+
+std::string Hex(const std::string& bytes) {
+  std::string out;
+  char buffer[4];
+  for (unsigned char c : bytes) {
+    std::snprintf(buffer, sizeof buffer, "%02x ", c);
+    out += buffer;
+  }
+  return out;
+}
+
+class Mouse : public ::testing::TestWithParam<MouseKind> {};
+
+TEST_P(Mouse, ClicksAndTheWheelDoWhatTheKeysWould) {
+  REQUIRE_TMUX();
+  const MouseKind& kind = GetParam();
+  Tmux t;
+  ConfiguredHome(t.Dir() / "home");
+  t.Start(ProgramCommand(t, std::string("LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=") + kind.term, "03-15-1990"));
+  ASSERT_TRUE(WaitUntil([&] { return OnMainScreen(t); })) << t.Cmd("capture-pane -p");
+  ASSERT_TRUE(WaitUntil([&] { return t.Format("#{mouse_any_flag}") == "1"; }, 5s));
+  auto click = [&](int row, int col) { t.Keys("-H " + kind.press(0, row, col)); };
+  click(12, 20);
+  EXPECT_TRUE(WaitUntil([&] { return HighlightedRow(t) == 12; }, 5s)) << t.Cmd("capture-pane -p");
+  click(4, 15);  // Business Start Up
+  EXPECT_TRUE(WaitUntil([&] { return t.TextAt(8, 10, 25).find("Business Start Up MENU") != std::string::npos; }, 5s))
+      << t.Cmd("capture-pane -p");
+  click(9, 20);  // MONY, the bar already there: runs it
+  ASSERT_TRUE(WaitUntil([&] { return t.TextAt(8, 29, 23) == "  TEXT VIEWING WINDOW  "; }, 5s)) << t.Cmd("capture-pane -p");
+  const std::string first = t.TextAt(21, 5, 60);
+  t.Keys("-H " + kind.press(65, 15, 30));  // wheel down
+  ASSERT_TRUE(WaitUntil([&] { return t.TextAt(20, 5, 60) == first; }, 5s)) << t.Cmd("capture-pane -p");
+  t.Keys("-H " + kind.press(64, 15, 30));  // wheel up
+  EXPECT_TRUE(WaitUntil([&] { return t.TextAt(21, 5, 60) == first; }, 5s)) << t.Cmd("capture-pane -p");
+}
+
+// A click is read through where the grid stands: centred in a larger
+// window (the surround hits nothing), and one row up at 24 rows once the
+// blank top row is left out.
+TEST_P(Mouse, ClicksLandThroughTheCentringAndTheLeftOutRow) {
+  REQUIRE_TMUX();
+  const MouseKind& kind = GetParam();
+  Tmux t;
+  ConfiguredHome(t.Dir() / "home");
+  t.Start(ProgramCommand(t, std::string("LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=") + kind.term, "03-15-1990"), 120, 40);
+  // Grid row 1 on pane row 8, grid column 1 on pane column 21.
+  ASSERT_TRUE(WaitUntil([&] { return t.TextAt(32, 23, 7) == "F1-HELP"; })) << t.Cmd("capture-pane -p");
+  ASSERT_TRUE(WaitUntil([&] { return t.Format("#{mouse_any_flag}") == "1"; }, 5s));
+  auto click = [&](int row, int col) { t.Keys("-H " + kind.press(0, row, col)); };
+  auto highlighted = [&](int row, int col) { return At(t.Cells(), row, col).look.bg == 7; };
+  ASSERT_TRUE(highlighted(16, 27)) << "the first item, grid row 9";
+  click(13, 10);  // the surround (an item's place in a window of the grid's size)
+  click(19, 40);  // grid row 12, column 20: the fourth item
+  EXPECT_TRUE(WaitUntil([&] { return highlighted(19, 27); }, 5s)) << t.Cmd("capture-pane -p");
+
+  t.Cmd("resize-window -x 80 -y 24");
+  ASSERT_TRUE(WaitUntil([&] { return t.TextAt(24, 3, 7) == "F1-HELP"; })) << t.Cmd("capture-pane -p");
+  ASSERT_TRUE(highlighted(11, 7)) << t.Cmd("capture-pane -p");
+  click(12, 20);  // grid row 13: the fifth item (grid row 12 would run the fourth)
+  EXPECT_TRUE(WaitUntil([&] { return HighlightedRow(t) == 12; }, 5s)) << t.Cmd("capture-pane -p");
+  EXPECT_EQ(t.TextAt(7, 17, 11), " MAIN MENU ") << "a click that moves the bar runs nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, Mouse,
+    ::testing::Values(
+        MouseKind{"Sgr", "xterm-256color",
+                  [](int button, int row, int col) {
+                    std::string b = std::to_string(button) + ";" + std::to_string(col) + ";" + std::to_string(row);
+                    return Hex("\x1b[<" + b + "M") + (button == 0 ? Hex("\x1b[<" + b + "m") : "");
+                  }},
+        MouseKind{"X10", "tmux-256color",
+                  [](int button, int row, int col) {
+                    auto report = [&](int code) {
+                      return Hex(std::string("\x1b[M") + static_cast<char>(32 + code) + static_cast<char>(32 + col) +
+                                 static_cast<char>(32 + row));
+                    };
+                    return report(button) + (button == 0 ? report(3) : "");
+                  }}),
+    [](const ::testing::TestParamInfo<MouseKind>& tested) { return std::string(tested.param.name); });
+
+TEST(TerminalRun, NoMouseLeavesTheMouseToTheTerminal) {
+  REQUIRE_TMUX();
+  Tmux t;
+  ConfiguredHome(t.Dir() / "home");
+  t.Start(ProgramCommand(t, "LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=xterm-256color", "03-15-1990", "--no-mouse"));
+  ASSERT_TRUE(WaitUntil([&] { return OnMainScreen(t); })) << t.Cmd("capture-pane -p");
+  // The terminal is never asked for reports, so clicks stay its own.
+  EXPECT_EQ(t.Format("#{mouse_any_flag}"), "0");
+  t.Keys("Down");
+  EXPECT_TRUE(WaitUntil([&] { return HighlightedRow(t) == 10; }, 5s)) << t.Cmd("capture-pane -p");
 }
 
 }  // namespace

@@ -60,6 +60,28 @@ TEST(Viewer, ScrollKeys) {
   }
 }
 
+TEST(Viewer, TheWheelScrollsOneLineANotch) {
+  using Action = MouseEvent::Action;
+  struct {
+    const char* name;
+    std::vector<Action> events;
+    int topRowLine;
+  } cases[] = {
+      {"down", {Action::WheelDown}, 6},
+      {"down twice", {Action::WheelDown, Action::WheelDown}, 7},
+      {"up", {Action::WheelUp}, 4},
+      {"a click is not a key", {Action::Click}, 5},
+  };
+  for (const auto& c : cases) {
+    Scenario s;
+    Mony(s);
+    for (Action a : c.events) s.Mouse(a, 15, 30);
+    s.Run();
+    EXPECT_EQ(s.program().WindowTop, c.topRowLine) << c.name;
+    EXPECT_TRUE(s.Shows(8, 29, "  TEXT VIEWING WINDOW  ")) << c.name;
+  }
+}
+
 TEST(Viewer, EndShowsTheClosingLineAtTheBottom) {
   Scenario s;
   Mony(s).Key("End");

@@ -7,6 +7,7 @@
 #include "checklist/FirmProfileFile.h"
 #include "platform/Basic.h"
 #include "platform/Files.h"
+#include "platform/headless/Headless.h"
 #include "setup/Setup.h"
 #include "support/Harness.h"
 #include "worksheets/WorksheetFixture.h"
@@ -328,6 +329,50 @@ TEST(WorksheetRun, TypingModeOutlivesTheRun) {
   s.Run();
   EXPECT_EQ(s.program().EditMode, "EDIT") << "a second run of MARK";
   EXPECT_TRUE(s.Shows(1, 60, "   INSERT  MODE "));
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+// Ctrl-C in the field, in the navigation and at the choice after Esc is
+// passed over like the other unused control keys: the work stays.
+TEST(WorksheetRun, CtrlCKeepsTheWorkWhileTheWorksheetIsOpen) {
+  Scenario s;
+  NewMark(s, 11).Keys({"Enter", "ab", "\x03", "cd", "Enter", "\x03", "Up", "\x03", "Esc", "\x03", "S"});
+  EXPECT_FALSE(s.Run());
+  std::vector<std::string> records = Records(s.HomeFileBytes("MARK.QDX"));
+  ASSERT_GT(records.size(), 2u);
+  std::string edited = Answer({});
+  edited.replace(19, 4, "abcd");
+  EXPECT_EQ(records[2], "\">" + edited.substr(1) + "\"");
+  EXPECT_FALSE(s.keyboard().CtrlCIsKey()) << "given back when the run ended";
+}
+
+TEST(WorksheetRun, CtrlCEndsTheProgramAgainOnceTheWorksheetIsLeft) {
+  Scenario s;
+  NewMark(s, 11).Keys({"Esc", "Esc", "\x03"});
+  EXPECT_THROW(s.Run(), ScriptInterrupted);
+  ExpectMarkHighlighted(s);
+}
+
+// Letters and signs of code page 437 arrive as their codes (the terminal
+// turns typed UTF-8 into them), show as typed and are saved as they are.
+TEST(WorksheetRun, LettersBeyondAsciiAreTypedShownAndSaved) {
+  const std::string typed = "Caf\x82 Ni\xa4o \x9c" "5";
+  Scenario shown;
+  NewMark(shown, 11).Keys({"Enter", typed, "Enter", "Up"});
+  shown.Run();
+  EXPECT_TRUE(shown.Shows(15, 24, typed)) << shown.Row(15);
+
+  Scenario saved;
+  NewMark(saved, 11).Keys({"Enter", typed, "Enter", "Esc", "S"});
+  saved.Run();
+  std::vector<std::string> records = Records(saved.HomeFileBytes("MARK.QDX"));
+  ASSERT_GT(records.size(), 2u);
+  EXPECT_EQ(records[2].substr(20, typed.size()), typed);
 }
 
 }  // namespace

@@ -18,12 +18,29 @@ std::string KeyNamed(const std::string& name) {
   return it == named.end() ? std::string() : it->second;
 }
 
+bool HeadlessKeyboard::FrontWaiting() const {
+  if (keys_.empty()) return false;
+  const ScriptedKey& front = keys_.front();
+  if (front.typedAhead) return true;
+  double now = clock_ ? clock_->ElapsedTicks() : 0;
+  return front.afterTicks >= 0 && now >= takenAt_ + front.afterTicks;
+}
+
+Input HeadlessKeyboard::TakeFront() {
+  Input in = std::move(keys_.front().input);
+  keys_.pop_front();
+  if (clock_) takenAt_ = clock_->ElapsedTicks();
+  if (!in.IsMouse() && in.key == "\x03" && !ctrlCIsKey_) throw ScriptInterrupted();
+  return in;
+}
+
 std::string HeadlessKeyboard::Poll() {
   if (onFrame_) onFrame_();
-  if (keys_.empty() || !keys_.front().typedAhead) return "";
-  std::string k = keys_.front().key;
-  keys_.pop_front();
-  return k;
+  while (FrontWaiting()) {
+    Input in = TakeFront();
+    if (!in.IsMouse()) return in.key;
+  }
+  return "";
 }
 
 void HeadlessKeyboard::ProbeStack() {
@@ -33,18 +50,26 @@ void HeadlessKeyboard::ProbeStack() {
   if (!shallowest_ || here > shallowest_) shallowest_ = here;
 }
 
-std::string HeadlessKeyboard::Wait() {
+Input HeadlessKeyboard::WaitInput() {
   ProbeStack();
   ++waits_;
   if (onFrame_) onFrame_();
   if (keys_.empty()) throw ScriptExhausted();
-  std::string k = keys_.front().key;
-  keys_.pop_front();
-  return k;
+  return TakeFront();
+}
+
+std::string HeadlessKeyboard::Wait() {
+  for (;;) {
+    Input in = WaitInput();
+    if (!in.IsMouse()) return in.key;
+  }
 }
 
 void HeadlessKeyboard::Flush(int n) {
-  while (n-- > 0 && !keys_.empty() && keys_.front().typedAhead) keys_.pop_front();
+  while (n > 0 && !keys_.empty() && keys_.front().typedAhead) {
+    if (!keys_.front().input.IsMouse()) --n;
+    keys_.pop_front();
+  }
 }
 
 }  // namespace tw

@@ -24,19 +24,39 @@ class ScriptExhausted : public std::runtime_error {
   ScriptExhausted() : std::runtime_error("key script used up") {}
 };
 
+// Thrown when Ctrl-C is taken while it is not a plain key: where the
+// terminal would end the program.
+class ScriptInterrupted : public std::runtime_error {
+ public:
+  ScriptInterrupted() : std::runtime_error("Ctrl-C ended the program") {}
+};
+
+class HeadlessClock;
+
 struct ScriptedKey {
-  std::string key;
+  Input input;
   // A typed-ahead key already waits when the program polls or discards
   // waiting keys; other keys arrive only when the program waits for one.
   bool typedAhead = false;
+  // When not negative: the key also waits for a poll once the clock has
+  // run this many ticks since the key before it was taken.
+  double afterTicks = -1;
 };
 
 class HeadlessKeyboard : public Keyboard {
  public:
-  void Add(std::string key, bool typedAhead = false) { keys_.push_back({std::move(key), typedAhead}); }
+  void Add(std::string key, bool typedAhead = false) { keys_.push_back({{std::move(key), {}}, typedAhead}); }
+  void AddMouse(MouseEvent event, bool typedAhead = false) { keys_.push_back({{"", event}, typedAhead}); }
+  // A key that arrives `ticks` after the one before it was taken, by the
+  // clock given to UseClock.
+  void AddLater(std::string key, double ticks) { keys_.push_back({{std::move(key), {}}, false, ticks}); }
+  void UseClock(const HeadlessClock* clock) { clock_ = clock; }
   std::string Poll() override;
   std::string Wait() override;
+  Input WaitInput() override;
   void Flush(int n) override;
+  void SetCtrlCIsKey(bool isKey) override { ctrlCIsKey_ = isKey; }
+  bool CtrlCIsKey() const override { return ctrlCIsKey_; }
   bool Empty() const { return keys_.empty(); }
   // Called where a terminal would show the screen: on every poll and wait.
   void OnFrame(std::function<void()> frame) { onFrame_ = std::move(frame); }
@@ -47,9 +67,15 @@ class HeadlessKeyboard : public Keyboard {
 
  private:
   void ProbeStack();
+  // Whether the front of the script already waits for a poll.
+  bool FrontWaiting() const;
+  Input TakeFront();
 
   std::deque<ScriptedKey> keys_;
   std::function<void()> onFrame_;
+  const HeadlessClock* clock_ = nullptr;
+  double takenAt_ = 0;  // the clock's ticks when the last key was taken
+  bool ctrlCIsKey_ = false;
   int waits_ = 0;
   std::uintptr_t deepest_ = 0, shallowest_ = 0;
 };

@@ -7,14 +7,17 @@ namespace tw {
 namespace {
 
 // ASCII stand-ins, one per code; a '\0' marks a code drawn from the
-// line-drawing set (kLineDrawing below).
+// line-drawing set (kLineDrawing below). The arrows and the three shades
+// are plain characters: many terminals have no line-drawing form of them,
+// and the library's fallbacks would draw the light and the dark shade (the
+// background and the window shadows) alike.
 constexpr char kAscii[] =
-    " oo*\0**\0#o#*****><|!PS_|\0\0\0\0L-^v"                        // 0..31
+    " oo*\0**\0#o#*****><|!PS_|^v><L-^v"                            // 0..31
     " !\"#$%&'()*+,-./0123456789:;<=>?"                              // 32..63
     "@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_"                              // 64..95
     "`abcdefghijklmnopqrstuvwxyz{|}~^"                               // 96..127
     "CueaaaaceeeiiiAAEaAooouuyOUcLYPfaiounNao?--?" "?!<>"            // 128..175
-    "\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0"  // 176..207
+    ":%#\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0"  // 176..207
     "\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0"                               // 208..223
     "aBG\0SsutFOOd8fen=\0\0\0()/~\0\0.vn2# ";                        // 224..255
 static_assert(sizeof kAscii == 257, "one stand-in per code");
@@ -26,8 +29,7 @@ struct LineDrawing {
 
 // Double and mixed lines fall back to the single line of the same shape.
 constexpr LineDrawing kLineDrawing[] = {
-    {4, '`'},   {7, '~'},   {24, '-'},  {25, '.'},  {26, '+'},  {27, ','},
-    {176, 'h'}, {177, 'a'}, {178, '0'}, {179, 'x'}, {180, 'u'}, {181, 'u'},
+    {4, '`'},   {7, '~'},   {179, 'x'}, {180, 'u'}, {181, 'u'},
     {182, 'u'}, {183, 'k'}, {184, 'k'}, {185, 'u'}, {186, 'x'}, {187, 'k'},
     {188, 'j'}, {189, 'j'}, {190, 'j'}, {191, 'k'}, {192, 'm'}, {193, 'v'},
     {194, 'w'}, {195, 't'}, {196, 'q'}, {197, 'n'}, {198, 't'}, {199, 't'},

@@ -70,6 +70,18 @@ DecodedInput NamedKey(std::string_view name) {
   return Unused();
 }
 
+// A press of the first button (or the click the library made of it) and a
+// wheel notch; releases, moves and other buttons are not used.
+DecodedInput DecodeMouse(const TerminalInput& in) {
+  constexpr unsigned long kClick = BUTTON1_PRESSED | BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED | BUTTON1_TRIPLE_CLICKED;
+  MouseEvent::Action action = MouseEvent::Action::Click;
+  if ((in.buttons & kClick) != 0) action = MouseEvent::Action::Click;
+  else if ((in.buttons & BUTTON4_PRESSED) != 0) action = MouseEvent::Action::WheelUp;
+  else if ((in.buttons & BUTTON5_PRESSED) != 0) action = MouseEvent::Action::WheelDown;
+  else return {InputKind::Ignored, "", 1};
+  return {InputKind::Mouse, "", 1, {action, in.y, in.x}};
+}
+
 DecodedInput DecodeFunction(const TerminalInput& in) {
   switch (in.code) {
     case KEY_UP: case KEY_SR: return Scan(key::kUp);
@@ -92,7 +104,7 @@ DecodedInput DecodeFunction(const TerminalInput& in) {
     case KEY_C1: return Key("1");
     case KEY_C3: return Key("3");
     case KEY_RESIZE: return {InputKind::Resize, "", 1};
-    case KEY_MOUSE: return {InputKind::Ignored, "", 1};
+    case KEY_MOUSE: return DecodeMouse(in);
     default: break;
   }
   if (in.code >= KEY_F(1) && in.code <= KEY_F(63)) return LibraryFunctionKey(in.code - KEY_F0);
@@ -207,9 +219,41 @@ DecodedInput DecodeEscape(std::span<const TerminalInput> in) {
   return DecodeCsiSequence(in).value_or(esc);
 }
 
-DecodedInput DecodeCharacter(int c, bool utf8) {
+// A typed character beyond ASCII as its code page 437 code. One the code
+// page lacks, or has only among the control codes (a typed arrow would
+// otherwise arrive as Esc or Ctrl-Z), is an unused key.
+DecodedInput CharacterOf(char32_t c, int consumed) {
+  int code = UnicodeToCp437(c);
+  if (code < 128) return Unused(consumed);
+  return Key(std::string(1, static_cast<char>(code)), consumed);
+}
+
+// Without a UTF-8 locale the library hands over bytes: a whole UTF-8
+// character among them is still one key; any other byte above 127 is taken
+// as Latin-1.
+DecodedInput DecodeHighByte(std::span<const TerminalInput> in) {
+  const int lead = in[0].code;
+  const int extra = lead >= 0xF5 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 ? 1 : 0;
+  auto c = static_cast<char32_t>(lead & (0x3F >> extra));
+  bool whole = extra > 0;
+  for (int k = 1; whole && k <= extra; ++k) {
+    auto i = static_cast<std::size_t>(k);
+    whole = IsChar(in, i) && (in[i].code & 0xC0) == 0x80 && in[i].code <= 0xFF;
+    if (whole) c = (c << 6) | static_cast<char32_t>(in[i].code & 0x3F);
+  }
+  static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+  whole = whole && c >= kLeast[extra] && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+  if (!whole) return CharacterOf(static_cast<char32_t>(lead), 1);
+  return CharacterOf(c, extra + 1);
+}
+
+DecodedInput DecodeCharacter(std::span<const TerminalInput> in, bool utf8) {
+  const int c = in[0].code;
   switch (c) {
     case 3: return {InputKind::Interrupt, "", 1};
+    case 12: return {InputKind::Redraw, "", 1};
+    case 26: return {InputKind::Suspend, "", 1};
+    case 28: return {InputKind::Quit, "", 1};
     case '\r': case '\n': return Key(key::kEnter);
     case 8: case 127: return Key(key::kBackspace);
     case 0: return Scan(3);  // Ctrl-@, as the console reported it
@@ -217,9 +261,8 @@ DecodedInput DecodeCharacter(int c, bool utf8) {
   }
   if (c < 0) return {InputKind::Ignored, "", 1};
   if (c < 128) return Key(std::string(1, static_cast<char>(c)));
-  int code = utf8 ? UnicodeToCp437(static_cast<char32_t>(c)) : (c <= 255 ? c : -1);
-  if (code < 128) code = kUnknownCharacter;
-  return Key(std::string(1, static_cast<char>(code)));
+  if (!utf8 && c <= 0xFF) return DecodeHighByte(in);
+  return CharacterOf(static_cast<char32_t>(c), 1);
 }
 
 }  // namespace
@@ -229,7 +272,7 @@ DecodedInput DecodeInput(std::span<const TerminalInput> inputs, bool utf8) {
   const TerminalInput& in = inputs.front();
   if (in.function) return DecodeFunction(in);
   if (in.code == 27) return DecodeEscape(inputs);
-  return DecodeCharacter(in.code, utf8);
+  return DecodeCharacter(inputs, utf8);
 }
 
 }  // namespace tw

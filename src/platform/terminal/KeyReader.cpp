@@ -15,32 +15,50 @@ namespace tw {
 void KeyReader::Begin(bool utf8) {
   utf8_ = utf8;
   raw_.clear();
-  keys_.clear();
+  inputs_.clear();
   interrupt_ = 0;
 }
 
+bool KeyReader::Empty() const {
+  return std::all_of(inputs_.begin(), inputs_.end(), [](const Input& in) { return in.IsMouse(); });
+}
+
 std::string KeyReader::Take() {
-  std::string key = std::move(keys_.front());
-  keys_.pop_front();
-  return key;
+  while (inputs_.front().IsMouse()) inputs_.pop_front();
+  return TakeInput().key;
+}
+
+Input KeyReader::TakeInput() {
+  Input in = std::move(inputs_.front());
+  inputs_.pop_front();
+  return in;
 }
 
 void KeyReader::Discard(int n) {
-  for (; n > 0 && !keys_.empty(); --n) keys_.pop_front();
+  while (n > 0 && !inputs_.empty()) {
+    if (!inputs_.front().IsMouse()) --n;
+    inputs_.pop_front();
+  }
 }
 
 bool KeyReader::AnyAfter(std::size_t n, std::initializer_list<std::string_view> wanted) const {
-  for (std::size_t i = n; i < keys_.size(); ++i)
-    if (std::find(wanted.begin(), wanted.end(), keys_[i]) != wanted.end()) return true;
+  for (std::size_t i = n; i < inputs_.size(); ++i)
+    if (!inputs_[i].IsMouse() && std::find(wanted.begin(), wanted.end(), inputs_[i].key) != wanted.end()) return true;
   return false;
 }
 
-void KeyReader::KeepFirst(std::size_t n) { keys_.resize(std::min(keys_.size(), n)); }
+void KeyReader::KeepFirst(std::size_t n) { inputs_.resize(std::min(inputs_.size(), n)); }
 
 bool KeyReader::TakeResized() {
   bool resized = resized_;
   resized_ = false;
   return resized;
+}
+
+bool KeyReader::TakeRedraw() {
+  bool redraw = redraw_;
+  redraw_ = false;
+  return redraw;
 }
 
 bool KeyReader::FetchNow(TerminalInput& input) const {
@@ -65,6 +83,13 @@ bool KeyReader::FetchNow(TerminalInput& input) const {
   if (!got) return false;
   const char* name = input.function ? keyname(input.code) : nullptr;
   input.name = name ? name : "";
+  input.buttons = 0;
+  MEVENT event{};
+  if (input.function && input.code == KEY_MOUSE && getmouse(&event) == OK) {
+    input.buttons = event.bstate;
+    input.y = event.y;
+    input.x = event.x;
+  }
   return true;
 }
 
@@ -86,9 +111,10 @@ bool KeyReader::Read(int timeoutMs) {
   TerminalInput input;
   if (!Fetch(timeoutMs, input)) return false;
   raw_.push_back(input);
-  if (!input.function && input.code == 27) {
+  if (!input.function && (input.code == 27 || (!utf8_ && input.code >= 0xC0))) {
     // What came with the Esc is waiting already: the rest of a sequence
-    // the library did not know, or keys typed ahead.
+    // the library did not know (or of a UTF-8 character given as bytes),
+    // or keys typed ahead.
     TerminalInput more;
     while (raw_.size() < 32 && Fetch(0, more)) raw_.push_back(more);
   }
@@ -100,14 +126,30 @@ void KeyReader::Decode() {
   while (!raw_.empty()) {
     DecodedInput d = DecodeInput(raw_, utf8_);
     raw_.erase(raw_.begin(), raw_.begin() + std::clamp<std::ptrdiff_t>(d.consumed, 1, static_cast<std::ptrdiff_t>(raw_.size())));
-    switch (d.kind) {
-      case InputKind::Key: keys_.push_back(d.key); break;
-      case InputKind::Resize: resized_ = true; break;
-      case InputKind::Interrupt:
-        if (interrupt_ == 0) interrupt_ = SIGINT;
-        break;
-      case InputKind::Ignored: break;
-    }
+    Act(d);
+  }
+}
+
+void KeyReader::Act(const DecodedInput& d) {
+  switch (d.kind) {
+    case InputKind::Key: inputs_.push_back({d.key, {}}); break;
+    case InputKind::Mouse:
+      // Outside the grid (the surround of a larger window) nothing is hit.
+      if (auto cell = placement_.GridCellAt(d.mouse.row, d.mouse.col))
+        inputs_.push_back({"", MouseEvent{d.mouse.action, cell->first, cell->second}});
+      break;
+    case InputKind::Resize: resized_ = true; break;
+    case InputKind::Redraw: redraw_ = true; break;
+    case InputKind::Interrupt:
+      if (ctrlCIsKey_) inputs_.push_back({"\x03", {}});
+      else if (interrupt_ == 0) interrupt_ = SIGINT;
+      break;
+    case InputKind::Quit:
+      if (interrupt_ == 0) interrupt_ = SIGQUIT;
+      break;
+    // Stopped as SIGTSTP stops us, when the waits next look at the signals.
+    case InputKind::Suspend: RequestStop(); break;
+    case InputKind::Ignored: break;
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Reads what the terminal sends through the library and turns it, with the
-// key decoder, into a queue of the program's keys.
+// key decoder, into a queue of the program's keys and mouse events.
 #include <cstddef>
 #include <deque>
 #include <initializer_list>
@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Services.h"
 #include "platform/terminal/KeyDecoder.h"
+#include "platform/terminal/Placement.h"
 
 namespace tw {
 
@@ -20,33 +22,52 @@ class KeyReader {
   // false when nothing arrived (or a signal came first).
   bool Read(int timeoutMs);
 
-  bool Empty() const { return keys_.empty(); }
-  std::size_t Count() const { return keys_.size(); }
-  // The oldest key; the queue must not be empty.
+  // Whether no key waits (mouse events may).
+  bool Empty() const;
+  // Whether a key or a mouse event waits.
+  bool HasInput() const { return !inputs_.empty(); }
+  // Keys and mouse events waiting.
+  std::size_t Count() const { return inputs_.size(); }
+  // The oldest key, dropping the mouse events before it; there must be one.
   std::string Take();
-  // Drops the oldest n keys, or all there are.
+  // The oldest key or mouse event; there must be one.
+  Input TakeInput();
+  // Drops the oldest n keys, or all there are, and the mouse events among them.
   void Discard(int n);
-  // Whether one of the keys after the first n is among these.
+  // Whether one of the keys after the first n inputs is among these.
   bool AnyAfter(std::size_t n, std::initializer_list<std::string_view> wanted) const;
-  // Drops the keys after the first n.
+  // Drops the inputs after the first n.
   void KeepFirst(std::size_t n);
 
-  // SIGINT once Ctrl-C was typed, else 0.
+  // Where the grid stands in the window, for the positions of mouse events.
+  void SetPlacement(const GridPlacement& placement) { placement_ = placement; }
+  // Ctrl-C as the key of code 3 rather than an interrupt.
+  void SetCtrlCIsKey(bool isKey) { ctrlCIsKey_ = isKey; }
+  bool CtrlCIsKey() const { return ctrlCIsKey_; }
+
+  // SIGINT once Ctrl-C was typed (while not a key), SIGQUIT once the quit
+  // key (Ctrl-backslash) was, else 0.
   int Interrupt() const { return interrupt_; }
   // Whether the terminal reported a new size since the last call.
   bool TakeResized();
+  // Whether Ctrl-L asked for the whole screen again since the last call.
+  bool TakeRedraw();
 
  private:
   bool Fetch(int timeoutMs, TerminalInput& input) const;
   // What the library has without waiting.
   bool FetchNow(TerminalInput& input) const;
   void Decode();
+  void Act(const DecodedInput& d);
 
   bool utf8_ = false;
   std::vector<TerminalInput> raw_;  // read but not yet decoded
-  std::deque<std::string> keys_;
+  std::deque<Input> inputs_;
+  GridPlacement placement_{};
+  bool ctrlCIsKey_ = false;
   int interrupt_ = 0;
   bool resized_ = false;
+  bool redraw_ = false;
 };
 
 }  // namespace tw

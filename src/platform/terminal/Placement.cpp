@@ -86,10 +86,11 @@ int RowDropper::Fresh(const Screen& frame) {
   return best;
 }
 
-std::vector<std::string> TooSmallMessage(int lines, int cols) {
+std::vector<std::string> TooSmallMessage(int lines, int cols, bool canQuit) {
   std::ostringstream text;
   text << "The terminal is " << cols << " x " << lines << "; TRADEWISE needs at least " << kMinCols << " x "
-       << kMinLines << ". Make the window larger to go on, or press q, Esc or Ctrl-C to quit.";
+       << kMinLines << ". Make the window larger to go on"
+       << (canQuit ? ", or press q, Esc or Ctrl-C to quit." : "; the work not yet saved waits as it is.");
   std::vector<std::string> out(1);
   std::istringstream words(text.str());
   auto width = static_cast<std::size_t>(std::max(cols, 1));

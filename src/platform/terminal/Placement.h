@@ -77,7 +77,8 @@ class RowDropper {
 };
 
 // The lines (each at most cols long, at least one) asking for a larger
-// window: the size now, the size needed and how to quit.
-std::vector<std::string> TooSmallMessage(int lines, int cols);
+// window: the size now, the size needed and how to quit; without canQuit
+// (work not yet saved is open) that it waits instead.
+std::vector<std::string> TooSmallMessage(int lines, int cols, bool canQuit = true);
 
 }  // namespace tw

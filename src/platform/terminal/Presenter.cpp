@@ -116,11 +116,11 @@ short Presenter::PairFor(int fg, int bg) {
   return given.pair;
 }
 
-void Presenter::ShowTooSmall() {
+void Presenter::ShowTooSmall(bool canQuit) {
   werase(stdscr);
   wattrset(stdscr, A_NORMAL);
   int y = 0;
-  for (const std::string& line : TooSmallMessage(LINES, COLS))
+  for (const std::string& line : TooSmallMessage(LINES, COLS, canQuit))
     if (y < LINES) mvwaddnstr(stdscr, y++, 0, line.c_str(), COLS);
   wnoutrefresh(stdscr);
   doupdate();

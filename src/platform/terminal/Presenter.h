@@ -32,11 +32,15 @@ class Presenter {
   void Redraw();
   // The next Present repaints the whole terminal.
   void Invalidate() { fullRedraw_ = true; }
-  // In place of the grid: asks for a larger terminal.
-  static void ShowTooSmall();
+  // In place of the grid: asks for a larger terminal, and says how to quit
+  // when canQuit.
+  static void ShowTooSmall(bool canQuit);
   // After the program was stopped: hides the cursor and redraws, which
   // sets the terminal up again.
   void Resume();
+  // Where the grid stands in the window as last shown: mouse positions
+  // are read through it.
+  const GridPlacement& Placement() const { return placement_; }
 
  private:
   // Grid row r (1-based) into the library's screen: every cell, or only

@@ -224,7 +224,11 @@ bool TakeStopRequest() { return TakeFlag(gStop); }
 bool TakeContinued() { return TakeFlag(gResumed); }
 bool TakeResized() { return TakeFlag(gResized); }
 
-void RequestStop() { gStop = 1; }
+void RequestStop() {
+  // As the signal would: nothing where whoever started us left it ignored
+  // (no job control there to continue us).
+  if (gTaken[static_cast<std::size_t>(SIGTSTP)].installed) gStop = 1;
+}
 
 void StopUntilContinued() {
   struct sigaction byDefault {};

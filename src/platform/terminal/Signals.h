@@ -38,7 +38,8 @@ bool SignalPending();
 bool TakeStopRequest();
 bool TakeContinued();
 bool TakeResized();
-// A stop asked for from the keyboard (Ctrl-Z): handled as SIGTSTP is.
+// A stop asked for from the keyboard (Ctrl-Z): handled as SIGTSTP is, and
+// like it nothing while SIGTSTP is left ignored.
 void RequestStop();
 
 // Stops the process as SIGTSTP would by default and returns once it is

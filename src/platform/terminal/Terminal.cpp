@@ -46,6 +46,17 @@ std::string RestoreBytes() {
 constexpr const char* kFallbackType = "xterm-256color";
 constexpr const char* kWhatToSet = "set TERM to the terminal's type, for example TERM=xterm-256color";
 
+// Mouse reports: presses as they come (a click is the press; the menu takes
+// a second click as the double), and the wheel.
+bool StartMouse() {
+  mouseinterval(0);
+  mmask_t wanted = BUTTON1_PRESSED | BUTTON4_PRESSED | BUTTON5_PRESSED;
+  return mousemask(wanted, nullptr) != 0;
+}
+
+// Ends every mouse mode the library may have asked for.
+constexpr const char* kMouseOff = "\x1b[?1006l\x1b[?1000l";
+
 [[noreturn]] void Refuse(const char* what) {
   const char* term = std::getenv("TERM");
   throw std::runtime_error(std::string(what) + " (TERM=" + (term ? term : "") + "): " + kWhatToSet);
@@ -90,6 +101,7 @@ void Terminal::Start() {
   typeahead(-1);  // never leave a refresh half done because a key waits
   set_escdelay(25);
   curs_set(0);
+  bool mouse = options_.mouse && StartMouse();
 
   TerminalFacts facts;
   facts.hasColours = has_colors();
@@ -101,7 +113,7 @@ void Terminal::Start() {
   facts.codeset = codeset;
   caps_ = DetectCapabilities(facts);
   presenter_.Begin(caps_, options_.showCursor);
-  SetEmergencyRestore(RestoreBytes());
+  SetEmergencyRestore(RestoreBytes() + (mouse ? kMouseOff : ""));
   reader_.Begin(caps_.utf8);
   started_ = true;
 }
@@ -181,16 +193,20 @@ void Terminal::Present() {
   if (!started_) return;
   if (Presenter::TooSmall()) WaitForSize();
   presenter_.Present();
+  reader_.SetPlacement(presenter_.Placement());
 }
 
 void Terminal::WaitForSize() {
   std::size_t keysBefore = reader_.Count();
   while (Presenter::TooSmall()) {
-    Presenter::ShowTooSmall();
+    // While Ctrl-C is a plain key, work not yet saved is open: then q and
+    // Esc do not end the program either.
+    const bool canQuit = !reader_.CtrlCIsKey();
+    Presenter::ShowTooSmall(canQuit);
     ReadInput(kForever);
     // q and Esc leave from here as Ctrl-C does; other keys are not for a
     // screen nobody sees.
-    if (reader_.AnyAfter(keysBefore, {"q", "Q", "\x1b"})) throw Interrupted(SIGINT);
+    if (canQuit && reader_.AnyAfter(keysBefore, {"q", "Q", "\x1b"})) throw Interrupted(SIGINT);
     reader_.KeepFirst(keysBefore);
     CheckSignals();
   }
@@ -199,7 +215,10 @@ void Terminal::WaitForSize() {
 
 bool Terminal::ReadInput(int timeoutMs) {
   bool got = reader_.Read(timeoutMs);
-  if (reader_.TakeResized()) presenter_.Invalidate();
+  bool resized = reader_.TakeResized();
+  // Ctrl-L: every cell again, whatever else wrote on the terminal.
+  bool redraw = reader_.TakeRedraw();
+  if (resized || redraw) presenter_.Invalidate();
   return got;
 }
 
@@ -227,12 +246,19 @@ std::string Terminal::Poll() {
 }
 
 std::string Terminal::Wait() {
+  for (;;) {
+    Input in = WaitInput();
+    if (!in.IsMouse()) return in.key;
+  }
+}
+
+Input Terminal::WaitInput() {
   RequireStarted();
   for (;;) {
     CheckSignals();
     Present();
-    if (!reader_.Empty()) return reader_.Take();
-    ReadInput(kForever);  // idle: blocked until a key or a signal
+    if (reader_.HasInput()) return reader_.TakeInput();
+    ReadInput(kForever);  // idle: blocked until a key, a mouse event or a signal
   }
 }
 

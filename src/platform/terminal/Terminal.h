@@ -22,11 +22,12 @@ struct TerminalOptions {
   bool monochrome = false;
   bool sound = true;
   bool showCursor = false;  // the cursor visible on every screen
+  bool mouse = true;        // clicks and the wheel, where the terminal reports them
 };
 
 // Thrown by the waits once a signal that ends the program arrived (SIGINT,
-// SIGTERM, SIGHUP, SIGQUIT and the like) or Ctrl-C was typed; main restores
-// the terminal and exits with 128 + the signal.
+// SIGTERM, SIGHUP, SIGQUIT and the like) or Ctrl-C or Ctrl-\ was typed;
+// main restores the terminal and exits with 128 + the signal.
 class Interrupted : public std::runtime_error {
  public:
   explicit Interrupted(int signal);
@@ -53,7 +54,10 @@ class Terminal final : public Keyboard, public Clock, public Speaker, public Dis
 
   std::string Poll() override;
   std::string Wait() override;
+  Input WaitInput() override;
   void Flush(int n) override;
+  void SetCtrlCIsKey(bool isKey) override { reader_.SetCtrlCIsKey(isKey); }
+  bool CtrlCIsKey() const override { return reader_.CtrlCIsKey(); }
   std::string Today() override;
   void Pause(int seconds) override;
   void Ticks(int n) override;
