@@ -1,22 +1,36 @@
-# One entry point: make (build), make run, make test, make deps, make fuzz.
+# One entry point: make (build), make run, make test, make deps, make fuzz,
+# make package.
 BUILD_DIR ?= build
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 CMAKE_FLAGS ?=
 DEB_PACKAGES := cmake ninja-build g++ libncurses-dev libgtest-dev libgmock-dev tmux clang-tidy locales \
-  libhpdf-dev fonts-dejavu-core poppler-utils
+  libhpdf-dev fonts-dejavu-core poppler-utils dpkg-dev man-db
 ARGS ?=
 
-.PHONY: all build run test deps clean sanitize tidy fuzz bench
+.PHONY: all configure build run test deps clean sanitize tidy fuzz bench package
 
 all: build
 
-build:
+configure:
 	@if [ -f $(BUILD_DIR)/CMakeCache.txt ]; then cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) >/dev/null; \
 	else cmake -S . -B $(BUILD_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS); fi
+
+build: configure
 	cmake --build $(BUILD_DIR) --parallel
 
-run: deps build
+# Builds the program alone, not the tests and tools, and runs it.
+run: deps configure
+	cmake --build $(BUILD_DIR) --parallel --target tradewise
 	$(BUILD_DIR)/tradewise --data data $(ARGS)
+
+# The Debian package, built for /usr in its own directory, then tried as a
+# user gets it: unpacked, its --version, its manual page, a first start.
+package: deps
+	cmake -S . -B build-package $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
+	cmake --build build-package --parallel
+	cd build-package && cpack -G DEB
+	tools/package-smoke.sh build-package/tradewise_*.deb
 
 test: deps build
 	cd $(BUILD_DIR) && ctest --output-on-failure --parallel $$(nproc)
@@ -67,4 +81,4 @@ fuzz: deps
 	fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 clean:
-	rm -rf $(BUILD_DIR) build-sanitize $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) build-sanitize build-package $(FUZZ_DIR)

@@ -1,6 +1,6 @@
-// tradewise [--home DIR] [--data DIR] [--date MM-DD-YYYY] [--printer DEST]
-//           [--mono] [--no-sound] [--show-cursor] [--no-mouse] [--help]
-//           [--version]
+// The program: the command line, the home made ready, then the terminal and
+// the run. Every option and the configuration are checked before a terminal
+// is needed.
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/Options.h"
 #include "platform/Files.h"
 #include "platform/Printer.h"
 #include "platform/Screen.h"
@@ -21,44 +22,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-const char* const kUsage =
-    "usage: tradewise [--home DIR] [--data DIR] [--date MM-DD-YYYY] [--printer DEST]\n"
-    "                 [--mono] [--no-sound] [--show-cursor] [--no-mouse]\n"
-    "                 [--help] [--version]\n"
-    "\n"
-    "  --home DIR       where the program keeps its files\n"
-    "                   (default $XDG_DATA_HOME/tradewise or ~/.local/share/tradewise)\n"
-    "  --data DIR       the delivered data (topics, help, states, title)\n"
-    "  --date DATE      run as if today were DATE (MM-DD-YYYY)\n"
-    "  --printer DEST   print to the file DEST (appended) or, as |COMMAND, to a\n"
-    "                   command such as |lp; a DEST ending in .pdf is a PDF that\n"
-    "                   each job replaces (default PRINTER.TXT in the home)\n"
-    "  --mono           show the screen as a monochrome display would\n"
-    "  --no-sound       no bell for the program's tones\n"
-    "  --show-cursor    keep the cursor visible on what is selected, on every\n"
-    "                   screen (for screen readers and braille displays)\n"
-    "  --no-mouse       leave the mouse to the terminal (no clicks or wheel)\n";
-
-struct Options {
-  fs::path home, data;
-  std::string date, printer;
-  bool mono = false, sound = true, showCursor = false, mouse = true;
-};
-
-bool ValidDate(const std::string& d) {
-  if (d.size() != 10 || d[2] != '-' || d[5] != '-') return false;
-  for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
-    if (!std::isdigit(static_cast<unsigned char>(d[static_cast<std::size_t>(i)]))) return false;
-  int month = std::stoi(d.substr(0, 2));
-  int day = std::stoi(d.substr(3, 2));
-  return month >= 1 && month <= 12 && day >= 1 && day <= 31;
-}
-
-int UsageError(const std::string& message) {
-  std::cerr << "tradewise: " << message << "\n" << kUsage;
-  return 2;
-}
 
 fs::path DefaultHome() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -95,59 +58,24 @@ bool PrepareHome(const tw::Files& files) {
   }
 }
 
-std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= argc) return false;
-      out = argv[++i];
-      return true;
-    };
-    std::string v;
-    if (a == "--help") {
-      std::cout << kUsage;
-      return 0;
-    } else if (a == "--version") {
-      std::cout << "tradewise " << TRADEWISE_VERSION << " (January 1990 edition)\n";
-      return 0;
-    } else if (a == "--mono") {
-      o.mono = true;
-    } else if (a == "--no-sound") {
-      o.sound = false;
-    } else if (a == "--show-cursor") {
-      o.showCursor = true;
-    } else if (a == "--no-mouse") {
-      o.mouse = false;
-    } else if (a == "--home" && value(v)) {
-      o.home = v;
-    } else if (a == "--data" && value(v)) {
-      o.data = v;
-    } else if (a == "--printer" && value(v)) {
-      o.printer = v;
-    } else if (a == "--date" && value(v)) {
-      if (!ValidDate(v)) return UsageError("bad date '" + v + "', expected MM-DD-YYYY");
-      o.date = v;
-    } else {
-      return UsageError("unknown or incomplete option '" + a + "'");
-    }
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
-  if (auto exitCode = ParseOptions(argc, argv, options)) return *exitCode;
-  if (options.home.empty()) options.home = DefaultHome();
-  if (options.data.empty()) options.data = DefaultData();
-  tw::Files files(options.home, fs::absolute(options.data));
-  if (!PrepareHome(files)) return 1;
+  tw::cli::Parsed parsed = tw::cli::ParseOptions({argv + 1, argv + argc}, TRADEWISE_VERSION);
+  if (parsed.exitStatus) {
+    (*parsed.exitStatus == tw::cli::kExitOk ? std::cout : std::cerr) << parsed.output;
+    return *parsed.exitStatus;
+  }
+  tw::cli::Options& options = parsed.options;
+  fs::path home = options.home.empty() ? DefaultHome() : fs::path(options.home);
+  fs::path data = options.data.empty() ? DefaultData() : fs::path(options.data);
+  tw::Files files(home, fs::absolute(data));
+  if (!PrepareHome(files)) return tw::cli::kExitFailure;
   bool ownPrinterFile = options.printer.empty();
-  if (ownPrinterFile) options.printer = (options.home / "PRINTER.TXT").string();
+  if (ownPrinterFile) options.printer = (home / "PRINTER.TXT").string();
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::cerr << "tradewise: needs a terminal (run it in a terminal window)\n";
-    return 1;
+    return tw::cli::kExitFailure;
   }
   if (ownPrinterFile) tw::CreatePrivateFile(options.printer);  // private like the rest of the home
 
@@ -163,12 +91,12 @@ int main(int argc, char** argv) {
     tw::Run(program);
   } catch (const tw::FileError& error) {
     report = std::string("tradewise: ") + error.what();
-    status = 1;
+    status = tw::cli::kExitFailure;
   } catch (const tw::Interrupted& interrupted) {
     status = 128 + interrupted.Signal();
   } catch (const std::exception& error) {
     report = std::string("tradewise: ") + error.what();
-    status = 1;
+    status = tw::cli::kExitFailure;
   }
   terminal.Restore();
   if (!terminal.Notice().empty()) std::cerr << "tradewise: " << terminal.Notice() << "\n";

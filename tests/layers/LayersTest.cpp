@@ -98,6 +98,10 @@ TEST(Layers, IncludesReachOnlyDown) {
       {"main.cpp", "platform/terminal/Terminal.h", true},
       {"main.cpp", "platform/headless/Headless.h", false},
       {"ui/Frames.cpp", "../../tests/support/Harness.h", false},
+      {"main.cpp", "cli/Options.h", true},
+      {"cli/Options.cpp", "platform/Basic.h", true},
+      {"cli/Options.cpp", "ui/Program.h", false},
+      {"shell/StartUp.cpp", "cli/Options.h", false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(CheckInclude(kSrc, c.from, c.include).empty(), c.allowed) << c.from << " -> " << c.include;

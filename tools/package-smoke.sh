@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The built package as a user gets it: unpacked into a scratch root, its
+# binary's version, its manual page, and a first start on the unpacked data
+# in a terminal (tmux) up to the main screen.
+#   tools/package-smoke.sh build-package/tradewise_*.deb
+set -euo pipefail
+deb=${1:?usage: package-smoke.sh PACKAGE.deb}
+root=$(mktemp -d "${TMPDIR:-/tmp}/tw-package-XXXXXX")
+sock="$root/tmux.sock"
+cleanup() { tmux -S "$sock" kill-server 2>/dev/null || true; rm -rf "$root"; }
+trap cleanup EXIT
+
+dpkg-deb -x "$deb" "$root/pkg"
+echo "Depends: $(dpkg-deb -f "$deb" Depends)"
+bin="$root/pkg/usr/bin/tradewise"
+"$bin" --version
+man -l "$root/pkg/usr/share/man/man1/tradewise.1" 2>/dev/null | grep -q "EXIT STATUS" ||
+  { echo "package-smoke: the manual page does not render" >&2; exit 1; }
+
+screen() { tmux -S "$sock" capture-pane -p -t tw; }
+# Waits up to ten seconds for the text to appear on the screen.
+await() {
+  for _ in $(seq 100); do screen | grep -qF -- "$1" && return 0; sleep 0.1; done
+  echo "package-smoke: \"$1\" never appeared; the screen was:" >&2; screen >&2; exit 1
+}
+key() { tmux -S "$sock" send-keys -t tw "$@"; }
+
+tmux -S "$sock" -f /dev/null new-session -d -s tw -x 80 -y 25 \
+  "env TERM=xterm-256color LANG=C.UTF-8 $bin --data $root/pkg/usr/share/tradewise --home $root/home --date 03-15-1990"
+await "Is the current configuration"
+key Y
+await "ENTER NUMBER OF THE STATE"
+key 3 6 Enter
+await "IS THIS CORRECT"
+key Y
+await "Press any key to continue"
+key Enter
+await "MAIN MENU"
+await "F1-HELP"
+echo "package-smoke: the unpacked program reaches its main screen"
