@@ -12,6 +12,7 @@
 
 #include "platform/Cp437.h"
 #include "platform/Printer.h"
+#include "support/Shell.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -26,16 +27,7 @@ std::string ReadFile(const fs::path& path) {
   return out.str();
 }
 
-std::string Shell(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    pclose(p);
-  }
-  return out;
-}
+using tw::test::Shell;
 
 bool PopplerMissing() { return Shell("command -v pdfinfo && command -v pdftotext").find("pdftotext") == std::string::npos; }
 

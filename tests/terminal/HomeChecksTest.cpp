@@ -16,6 +16,7 @@
 #include <string>
 
 #include "support/Harness.h"
+#include "support/Shell.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -27,11 +28,7 @@ struct Outcome {
   std::string output;
 };
 
-std::string Quote(const std::string& s) {
-  std::string out = "'";
-  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
+using tw::test::Quote;
 
 // The program with this home and the delivered data, under umask 022.
 Outcome Start(const fs::path& home) {

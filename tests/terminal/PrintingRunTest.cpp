@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "support/Shell.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -18,22 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-std::string Shell(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    pclose(p);
-  }
-  return out;
-}
+using tw::test::Shell;
 
-std::string Quote(const std::string& s) {
-  std::string out = "'";
-  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
+using tw::test::Quote;
 
 // One tmux server of our own with one 80 x 25 pane, read as plain text.
 class Pane {

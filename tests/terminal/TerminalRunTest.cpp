@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/Shell.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -27,22 +28,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-std::string Shell(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    pclose(p);
-  }
-  return out;
-}
+using tw::test::Shell;
 
-std::string Quote(const std::string& s) {
-  std::string out = "'";
-  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
+using tw::test::Quote;
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -826,10 +814,24 @@ TEST(TerminalRun, CtrlZStopsAsTheSignalDoes) {
 }
 
 // From the end of the worksheet up until the cursor row holds an answer line.
+// The screen once it has stopped changing for a moment (the editor drops
+// keys typed ahead of it, so each key waits until the last one is drawn,
+// however slow the build).
+void AwaitStill(Tmux& t) {
+  std::string last = t.Cmd("capture-pane -p");
+  for (int i = 0; i < 25; ++i) {
+    std::this_thread::sleep_for(200ms);
+    std::string now = t.Cmd("capture-pane -p");
+    if (now == last) return;
+    last = now;
+  }
+}
+
 bool ToAnswerLine(Tmux& t) {
   t.Keys("End");
   for (int i = 0; i < 40; ++i) {
-    if (WaitUntil([&] { return t.TextAt(15, 5, 10) == "EDIT THIS?"; }, 200ms)) return true;
+    AwaitStill(t);
+    if (t.TextAt(15, 5, 10) == "EDIT THIS?") return true;
     t.Keys("Up");
   }
   return false;

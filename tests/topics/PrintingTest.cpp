@@ -7,6 +7,7 @@
 
 #include "platform/Basic.h"
 #include "support/Harness.h"
+#include "support/Shell.h"
 #include "topics/Topics.h"
 
 namespace tw {
@@ -147,19 +148,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ShellOut(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    pclose(p);
-  }
-  return out;
-}
-
 bool PopplerMissing() {
-  return ShellOut("command -v pdfinfo && command -v pdftotext").find("pdftotext") == std::string::npos;
+  return tw::test::Shell("command -v pdfinfo && command -v pdftotext").find("pdftotext") == std::string::npos;
 }
 
 // The delivered MONY topic, printed to the end (it has two pages).
@@ -214,9 +204,9 @@ TEST(PrintingTo, MonyAsAPdfHasTheTextJobsPagesAndLines) {
   std::string job = text.HomeFileBytes("MONY.TXT");
   auto sheets = static_cast<std::size_t>(std::count(job.begin(), job.end(), '\f'));
   EXPECT_EQ(sheets, 2u);
-  std::string info = ShellOut("pdfinfo " + document.string() + " 2>&1");
+  std::string info = tw::test::Shell("pdfinfo " + document.string() + " 2>&1");
   EXPECT_NE(info.find("Pages:           " + std::to_string(sheets) + "\n"), std::string::npos) << info;
-  std::string read = ShellOut("pdftotext -layout " + document.string() + " - 2>/dev/null");
+  std::string read = tw::test::Shell("pdftotext -layout " + document.string() + " - 2>/dev/null");
   EXPECT_EQ(PagesOfWords(read), PagesOfWords(job)) << read;
 }
 
@@ -226,7 +216,7 @@ TEST(PrintingTo, StoppedAtThePagePromptAPdfHasNoEmptyPage) {
   fs::path document = s.Home() / "STOPPED.PDF";
   Mony(s, Topic(60)).PrinterTo(document.string()).Keys({"Esc", "P", "Enter", "Esc"});
   s.Run();
-  std::string info = ShellOut("pdfinfo " + document.string() + " 2>&1");
+  std::string info = tw::test::Shell("pdfinfo " + document.string() + " 2>&1");
   EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
 }
 
