@@ -828,6 +828,7 @@ void AwaitStill(Tmux& t) {
 }
 
 bool ToAnswerLine(Tmux& t) {
+  AwaitStill(t);  // the worksheet loaded and drawn
   t.Keys("End");
   for (int i = 0; i < 40; ++i) {
     AwaitStill(t);
