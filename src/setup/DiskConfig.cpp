@@ -111,8 +111,10 @@ ConfigRecord ReadConfigRecord(const Files& files, const std::string& prefix) {
   return f;
 }
 
-std::string ReadKeyChar(Program& p) {
-  std::string k = WaitKey(p);
+// One typed character, with the cursor on the answer's place; "" for any
+// other key.
+std::string ReadKeyChar(Program& p, int row, int col) {
+  std::string k = WaitKeyAt(p, row, col);
   return k.size() == 1 ? k : std::string();
 }
 
@@ -131,7 +133,7 @@ void ShowConfiguration(Program& p) {
 
 void AskOneDrive(Program& p) {
   PrintAt(p, 18, 46, Chr(16) + " WHICH DRIVE? (A,B,C,D etc.)");
-  char letter = ReadDriveLetter(p);
+  char letter = ReadDriveLetter(p, 18, 46);
   p.DriveLetters = std::string(2, letter);
 }
 
@@ -145,7 +147,7 @@ void AskTwoDrives(Program& p) {
     PrintAt(p, 13, 47, "SELECT DRIVE (A,B,C,D etc.)");
     ShowAnswerMarker(p, 14 + d, 47);
     Color(p, role::kWindow);
-    char letter = ReadDriveLetter(p);
+    char letter = ReadDriveLetter(p, 14 + d, 47);
     p.DriveLetters.push_back(letter);
     PrintAt(p, 14 + d, 46, "DISKETTE #" + std::to_string(d) + " FILES IN DRIVE " + letter + ":");
   }
@@ -199,9 +201,9 @@ void DrawConfigHeading(Program& p) {
   Color(p, role::kWindow);
 }
 
-char ReadDriveLetter(Program& p) {
+char ReadDriveLetter(Program& p, int row, int col) {
   for (;;) {
-    std::string k = ReadKeyChar(p);
+    std::string k = ReadKeyChar(p, row, col);
     if (k.empty()) continue;
     int code = static_cast<unsigned char>(k[0]);
     if (code > 96) code -= 32;
@@ -221,7 +223,8 @@ void ConfirmDiskConfig(Program& p) {
     }
     ShowConfiguration(p);
     std::string answer;
-    while (answer != "Y" && answer != "y" && answer != "N" && answer != "n") answer = ReadKeyChar(p);
+    // The cursor on the Y of "[Y/N]".
+    while (answer != "Y" && answer != "y" && answer != "N" && answer != "n") answer = ReadKeyChar(p, 17, 58);
     if (answer == "Y" || answer == "y") return;
     p.ConfigChanged = 1;
     DrawConfigHeading(p);
@@ -229,7 +232,7 @@ void ConfirmDiskConfig(Program& p) {
     PrintAt(p, 12, 48, "from 1 drive or 2 drives?");
     PrintAt(p, 14, 53, "(PRESS " + NumberForm(1) + " OR " + NumberForm(2) + ")");
     std::string drives;
-    while (drives != "1" && drives != "2") drives = ReadKeyChar(p);
+    while (drives != "1" && drives != "2") drives = ReadKeyChar(p, 14, 61);  // on the 1
     int count = drives == "1" ? 1 : 2;
     PrintAt(p, 16, 53, NumberForm(count) + "DRIVE" + (count == 2 ? "S" : "") + " SELECTED....");
     if (count == 1) AskOneDrive(p);

@@ -19,7 +19,8 @@ std::string DiskConfigBytes(const Program& p);
 void ConfirmDiskConfig(Program& p);
 void ShowConfigSaving(Program& p);
 void DrawConfigHeading(Program& p);
-char ReadDriveLetter(Program& p);
+// A drive letter, upper case; the cursor waits at (row, col).
+char ReadDriveLetter(Program& p, int row, int col);
 
 // State selection.
 void SelectState(Program& p);

@@ -239,8 +239,10 @@ void UndoLast(Program& p) {
   const bool edited = p.UndoKind == kEdited;
   PrintAt(p, edited ? 16 : 15, 5, role::kUndoLine, p.UndoText.substr(0, kTextWidth));
   bool undo = false;
+  // The cursor on the Y of "[Y/N]".
+  const int answerCol = 18 + static_cast<int>(("Do you want to undo last line you " + p.UndoKind + "? [").size());
   for (;;) {
-    std::string k = WaitKey(p);
+    std::string k = WaitKeyAt(p, 10, answerCol);
     if (k == key::kEsc || k == "N" || k == "n") break;
     if (k == "Y" || k == "y") {
       undo = true;

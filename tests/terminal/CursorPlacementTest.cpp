@@ -34,6 +34,10 @@ TEST(CursorPlacement, StandsOnTheSelectionAtEveryKindOfWait) {
       {"worksheet line", {"Right", "Down", "Down", "Enter", "S", "Enter", "Down"}, 15, 5, ""},
       {"worksheet field", {"Right", "Down", "Down", "Enter", "S", "Enter", "End", "Enter", "AB"}, 16, 26, "\xDB"},
       {"worksheet choices", {"Right", "Down", "Down", "Enter", "S", "Enter", "Esc"}, 13, 25, "<Enter>= CONTINUE"},
+      {"undo Y/N", {"Right", "Down", "Down", "Enter", "S", "Enter", "End", "Enter", "AB", "Enter", "F2"}, 10, 61, "Y/N]"},
+      {"configuration Y/N", {"Up", "Up", "Enter"}, 17, 58, "Y/N]"},
+      {"drive count", {"Up", "Up", "Enter", "n"}, 14, 61, "1  OR  2"},
+      {"one drive's letter", {"Up", "Up", "Enter", "n", "1"}, 18, 46, "\x10 WHICH DRIVE"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
