@@ -964,6 +964,26 @@ TEST_P(Mouse, ClicksAndTheWheelDoWhatTheKeysWould) {
 // A click is read through where the grid stands: centred in a larger
 // window (the surround hits nothing), and one row up at 24 rows once the
 // blank top row is left out.
+// A click while the program polls for keys (the second after Esc at a menu)
+// does no harm: the program goes on and answers the next key.
+TEST_P(Mouse, AClickDuringTheEscWaitDoesNoHarm) {
+  REQUIRE_TMUX();
+  const MouseKind& kind = GetParam();
+  Tmux t;
+  ConfiguredHome(t.Dir() / "home");
+  t.Start(ProgramCommand(t, std::string("LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=") + kind.term, "03-15-1990"));
+  ASSERT_TRUE(WaitUntil([&] { return OnMainScreen(t); })) << t.Cmd("capture-pane -p");
+  ASSERT_TRUE(WaitUntil([&] { return t.Format("#{mouse_any_flag}") == "1"; }, 5s));
+  t.Keys("Escape");
+  t.Keys("-H " + kind.press(0, 12, 20));
+  std::this_thread::sleep_for(1500ms);
+  const int before = HighlightedRow(t);
+  ASSERT_GT(before, 0) << t.Cmd("capture-pane -p");
+  t.Keys("Down");
+  EXPECT_TRUE(WaitUntil([&] { return HighlightedRow(t) == before + 1; }, 5s)) << "row " << HighlightedRow(t);
+  EXPECT_GT(DescendantNamed(t.PanePid(), "tradewise"), 0) << "still running";
+}
+
 TEST_P(Mouse, ClicksLandThroughTheCentringAndTheLeftOutRow) {
   REQUIRE_TMUX();
   const MouseKind& kind = GetParam();

@@ -24,7 +24,9 @@ bool KeyReader::Empty() const {
 }
 
 std::string KeyReader::Take() {
-  while (inputs_.front().IsMouse()) inputs_.pop_front();
+  // Mouse events are for the waits that take them; a key read passes them.
+  while (!inputs_.empty() && inputs_.front().IsMouse()) inputs_.pop_front();
+  if (inputs_.empty()) return "";
   return TakeInput().key;
 }
 

@@ -28,7 +28,8 @@ class KeyReader {
   bool HasInput() const { return !inputs_.empty(); }
   // Keys and mouse events waiting.
   std::size_t Count() const { return inputs_.size(); }
-  // The oldest key, dropping the mouse events before it; there must be one.
+  // The oldest key, dropping the mouse events before it; "" when only mouse
+  // events wait.
   std::string Take();
   // The oldest key or mouse event; there must be one.
   Input TakeInput();
