@@ -41,13 +41,15 @@ tidy: deps build
 	@echo "clang-tidy: src/ is clean"
 
 # The terminal benchmark (bench/): the program in a pseudo-terminal, bytes
-# per action against their floor, latency, CPU per key, idle wake-ups.
+# per action against their floor, latency, CPU per key, idle wake-ups; then
+# the same for a plain ncurses menu (bench/plainmenu.cpp) to compare with.
 # Options to the benchmark go in ARGS, for example ARGS="--reps 100 --bytes".
 BENCH_CXX ?= $(or $(shell command -v c++ 2>/dev/null),g++)
+BENCH_FLAGS := -std=c++20 -O2 -Wall -Wextra -Wshadow -Wpedantic -Wold-style-cast -Werror
 bench: deps build
-	$(BENCH_CXX) -std=c++20 -O2 -Wall -Wextra -Wshadow -Wpedantic -Wold-style-cast -Werror \
-	  -o $(BUILD_DIR)/termbench bench/termbench.cpp bench/Emulator.cpp bench/Floor.cpp -lutil
-	$(BUILD_DIR)/termbench --program $(BUILD_DIR)/tradewise --data data $(ARGS)
+	$(BENCH_CXX) $(BENCH_FLAGS) -o $(BUILD_DIR)/termbench bench/termbench.cpp bench/Emulator.cpp bench/Floor.cpp -lutil
+	$(BENCH_CXX) $(BENCH_FLAGS) -o $(BUILD_DIR)/plainmenu bench/plainmenu.cpp -lncursesw
+	$(BUILD_DIR)/termbench --program $(BUILD_DIR)/tradewise --data data --compare $(BUILD_DIR)/plainmenu $(ARGS)
 
 # Tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps

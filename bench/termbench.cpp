@@ -6,8 +6,11 @@
 // checks nothing.
 //
 //   termbench [--program PATH] [--data DIR] [--reps N] [--quiet MS]
-//             [--idle SECONDS] [--bytes] [--log FILE]
+//             [--idle SECONDS] [--bytes] [--log FILE] [--compare PATH]
 //
+// --compare runs PATH (bench/plainmenu, a plain ncurses menu) the same way
+// with the same bar-move and menu-switch keys, and prints a second table
+// and its idle wake-ups, to set the program's figures beside.
 // --log keeps everything the program wrote in its second run (the one from
 // the menu on) in FILE, as it arrived.
 // --bytes adds, for the first time each action ran, what the program wrote
@@ -56,7 +59,8 @@ struct Options {
   int quietMs = 150;
   int idleSeconds = 10;
   bool showBytes = false;
-  fs::path log;  // where to keep all the program wrote, if anywhere
+  fs::path log;      // where to keep all the program wrote, if anywhere
+  fs::path compare;  // a plain menu to measure the same way, if any
 };
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
@@ -130,13 +134,13 @@ std::string Printable(const std::string& bytes) {
 // The program on a pseudo-terminal, and the emulator that reads its output.
 class Session {
  public:
-  Session(const Options& o, const fs::path& home) : term_(kRows, kCols) {
+  Session(const Options& o, const fs::path& home)
+      : Session({o.program.string(), "--home", home.string(), "--data", o.data.string(), "--date", "03-15-1990"}) {}
+  explicit Session(const std::vector<std::string>& args) : term_(kRows, kCols) {
     winsize size{};
     size.ws_row = kRows;
     size.ws_col = kCols;
     std::vector<std::string> env = Environment();
-    std::vector<std::string> args = {o.program.string(), "--home", home.string(), "--data", o.data.string(),
-                                     "--date", "03-15-1990"};
     started_ = Clock::now();
     pid_ = forkpty(&master_, nullptr, nullptr, &size);
     if (pid_ < 0) throw std::runtime_error(std::string("forkpty: ") + std::strerror(errno));
@@ -302,7 +306,7 @@ class Bench {
     for (int i = 0; i < o_.reps; ++i) Add(action, Press(s, keys[static_cast<std::size_t>(i) % keys.size()]));
   }
 
-  void Print() const;
+  void Print(const char* heading) const;
 
  private:
   Sample Finish(Session& s, const Screen& before, const Session::Burst& b, long long cpu) {
@@ -328,7 +332,8 @@ double Percentile(std::vector<double> v, double p) {
   return v[std::clamp<std::size_t>(rank, 1, v.size()) - 1];
 }
 
-void Bench::Print() const {
+void Bench::Print(const char* heading) const {
+  std::printf("%s\n", heading);
   std::printf("%-28s %4s %9s %9s %6s %8s %8s %9s\n", "action", "n", "bytes", "floor", "ratio", "p50 ms", "p99 ms",
               "CPU us");
   for (const Row& r : rows_) {
@@ -368,7 +373,7 @@ void Install(Bench& b, Session& s, int quietMs) {
 }
 
 // Idle at the menu: wake-ups, CPU and bytes written over `seconds`.
-void Idle(Session& s, int seconds) {
+void Idle(Session& s, int seconds, const char* where) {
   long long switches = ContextSwitches(s.Pid()), cpu = CpuNs(s.Pid());
   std::size_t written = s.Written();
   Clock::time_point start = Clock::now(), end = start + std::chrono::seconds(seconds);
@@ -376,9 +381,9 @@ void Idle(Session& s, int seconds) {
   while (running && Clock::now() < end) running = s.Pump(static_cast<int>(std::ceil(Ms(end - Clock::now()))));
   double wall = Ms(Clock::now() - start) / 1000.0;
   long long woke = ContextSwitches(s.Pid()) - switches;
-  std::printf("\nidle at the main menu for %.1f s: %lld wake-ups (%.1f per second), %.0f us of CPU, "
+  std::printf("\nidle %s for %.1f s: %lld wake-ups (%.1f per second), %.0f us of CPU, "
               "%zu bytes written\n",
-              wall, woke, static_cast<double>(woke) / wall, static_cast<double>(CpuNs(s.Pid()) - cpu) / 1000.0,
+              where, wall, woke, static_cast<double>(woke) / wall, static_cast<double>(CpuNs(s.Pid()) - cpu) / 1000.0,
               s.Written() - written);
 }
 
@@ -410,9 +415,23 @@ void Run(const Options& o, const fs::path& home) {
   }
   b.Press(s, "Left");
   Expect(s, "MAIN MENU");
-  b.Print();
-  Idle(s, o.idleSeconds);
+  b.Print("the program");
+  Idle(s, o.idleSeconds, "at the main menu");
   if (!o.log.empty()) std::ofstream(o.log, std::ios::binary) << s.Output();
+}
+
+// The plain menu, with the same keys for the actions it has.
+void Compare(const Options& o) {
+  Bench b(o);
+  Session s({o.compare.string()});
+  b.Add("start: first frame", b.FirstFrame(s));
+  Expect(s, "Back up the books");
+  b.Repeat(s, "menu bar move (Down/Up)", {"Down", "Up"});
+  b.Repeat(s, "menu switch (Right)", {"Right"});
+  std::printf("\n");
+  b.Print("plain ncurses menu");
+  Idle(s, o.idleSeconds, "in the plain menu");
+  s.Send("q");
 }
 
 Options Parse(int argc, char** argv) {
@@ -430,12 +449,15 @@ Options Parse(int argc, char** argv) {
     else if (a == "--idle") o.idleSeconds = std::max(1, std::stoi(value()));
     else if (a == "--bytes") o.showBytes = true;
     else if (a == "--log") o.log = value();
+    else if (a == "--compare") o.compare = fs::absolute(value());
     else throw std::runtime_error("unknown option " + a);
   }
   o.program = fs::absolute(o.program);
   o.data = fs::absolute(o.data);
   if (access(o.program.c_str(), X_OK) != 0) throw std::runtime_error("no program at " + o.program.string());
   if (!fs::is_directory(o.data)) throw std::runtime_error("no data at " + o.data.string());
+  if (!o.compare.empty() && access(o.compare.c_str(), X_OK) != 0)
+    throw std::runtime_error("no plain menu at " + o.compare.string());
   return o;
 }
 
@@ -455,6 +477,7 @@ int main(int argc, char** argv) {
     std::printf("termbench: %s, %d x %d, TERM=xterm-256color, LANG=C.UTF-8, %d repetitions, quiet after %d ms\n\n",
                 o.program.c_str(), kCols, kRows, o.reps, o.quietMs);
     Run(o, scratch / "home");
+    if (!o.compare.empty()) Compare(o);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "termbench: %s\n", e.what());
     return 2;
