@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Posix.h"
+
 namespace tw {
 
 namespace fs = std::filesystem;
@@ -42,17 +44,6 @@ class Fd {
 };
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
-bool WriteAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
 
 bool ReadAll(int fd, std::string& out) {
   char buffer[65536];

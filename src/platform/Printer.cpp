@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/Posix.h"
 #include "platform/PrinterPorts.h"
 
 namespace tw {
@@ -35,14 +36,12 @@ class FilePort : public PrinterPort {
     return true;
   }
   bool Flush() override {
-    while (!pending_.empty()) {
-      ssize_t n = ::write(fd_, pending_.data(), pending_.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
+    if (!pending_.empty()) {
+      if (!WriteAll(fd_, pending_)) {
         writeError_ = errno;
         return false;
       }
-      pending_.erase(0, static_cast<std::size_t>(n));
+      pending_.clear();
     }
     return true;
   }

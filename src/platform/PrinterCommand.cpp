@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/Posix.h"
 #include "platform/PrinterPorts.h"
 
 extern char** environ;  // NOLINT(readability-redundant-declaration): POSIX leaves it undeclared
@@ -108,19 +109,13 @@ class SpawnPlan {
 
 // Writes with SIGPIPE held back, so a command that has stopped reading
 // makes a failed write (EPIPE), not the end of the program.
-bool WriteAll(int fd, std::string_view bytes) {
+bool WriteHoldingPipe(int fd, std::string_view bytes) {
   sigset_t pipe;
   sigset_t old;
   sigemptyset(&pipe);
   sigaddset(&pipe, SIGPIPE);
   (void)pthread_sigmask(SIG_BLOCK, &pipe, &old);
-  bool ok = true;
-  while (ok && !bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
+  bool ok = WriteAll(fd, bytes);
   if (!ok && errno == EPIPE) {
     const timespec now{};
     siginfo_t info;
@@ -144,7 +139,7 @@ class CommandPort : public PrinterPort {
   CommandPort& operator=(const CommandPort&) = delete;
 
   bool Open(std::string& error) override;
-  bool Write(std::string_view bytes) override { return WriteAll(input_, bytes); }
+  bool Write(std::string_view bytes) override { return WriteHoldingPipe(input_, bytes); }
   bool Close(std::string& error) override;
   bool HoldsLineEndAfterFormFeed() const override { return true; }
   bool RanACommand() const override { return true; }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/Cp437.h"
+#include "platform/Posix.h"
 #include "platform/PrinterPorts.h"
 
 #ifndef TRADEWISE_PDF_FONT
@@ -54,14 +55,8 @@ std::string Utf8(std::string_view bytes) {
 }
 
 bool WriteFile(int fd, const std::vector<HPDF_BYTE>& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return ::fsync(fd) == 0;
+  std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return WriteAll(fd, view) && ::fsync(fd) == 0;
 }
 
 class PdfPort : public PrinterPort {
