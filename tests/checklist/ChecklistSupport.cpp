@@ -13,22 +13,7 @@
 
 namespace tw::test {
 
-Firm::Firm() {
-  f.FirmName = "ACME TOOLS";
-  f.Started = "N";
-  f.Employees = " 0";
-  f.SoleOwner = "Y";
-  f.Entity = "Sole Proprietorship";
-  f.CloselyHeld = "N";
-  f.GrossClass = "Under $5 Mil.";
-  f.Franchise = "N";
-  f.Exporter = "N";
-  f.Inventory = "N";
-  f.PensionPlan = "N";
-  f.BusinessType = "Trucking or transportation";
-  f.ProfileComplete = "Y";
-  f.BusinessCategory = 10;
-}
+Firm::Firm() : f(SoleTrucker()) {}
 
 Firm& Firm::Employees(int n) {
   f.Employees = " " + std::to_string(n);

@@ -37,33 +37,13 @@ bool ShowsNoText(const Screen& screen, int row) {
   return true;
 }
 
-// A complete profile: a sole proprietorship in trucking, working alone.
-FirmProfile SoleTrucker() {
-  FirmProfile f;
-  f.FirmName = "ACME TOOLS";
-  f.Started = "N";
-  f.Employees = " 0";
-  f.SoleOwner = "Y";
-  f.Entity = "Sole Proprietorship";
-  f.CloselyHeld = "N";
-  f.GrossClass = "Under $5 Mil.";
-  f.Franchise = "N";
-  f.Exporter = "N";
-  f.Inventory = "N";
-  f.PensionPlan = "N";
-  f.BusinessType = "Trucking or transportation";
-  f.ProfileComplete = "Y";
-  f.BusinessCategory = 10;
-  return f;
-}
-
 class TwentyFourRows : public testing::TestWithParam<Walk> {};
 
 TEST_P(TwentyFourRows, NoTextIsLeftOut) {
   const Walk& w = GetParam();
   test::Scenario s;
   s.Date(w.date).Configured("OHIO", "OH", w.texture, w.lastStart).Monochrome(w.mono);
-  if (w.firm) s.HomeFile("FIRMINFO.QDX", FirmProfileBytes(SoleTrucker()));
+  if (w.firm) s.HomeFile("FIRMINFO.QDX", FirmProfileBytes(test::SoleTrucker()));
   for (const std::string& k : w.keys) s.Key(k);
   RowDropper dropper;
   int frames = 0, dropped = 0;
