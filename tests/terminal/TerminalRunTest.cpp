@@ -606,21 +606,29 @@ bool ToAnswerLine(Tmux& t) {
   return false;
 }
 
+// Starts the program on a configured home, opens a new marketing worksheet
+// and starts typing on its last fill-in line.
+::testing::AssertionResult TypingInNewMarketingWorksheet(Tmux& t) {
+  ConfiguredHome(t.Dir() / "home");
+  t.Start(ProgramCommand(t, kUtf8Env, "03-15-1990"));
+  if (!WaitUntil([&] { return OnMainScreen(t); })) return ::testing::AssertionFailure() << "no main screen";
+  t.Keys("Right Down Down Down Enter");
+  if (!WaitUntil([&] { return t.Cmd("capture-pane -p").find("START NEW WORKSHEET") != std::string::npos; }, 5s))
+    return ::testing::AssertionFailure() << "no worksheet choice";
+  t.Keys("S Enter");
+  if (!ToAnswerLine(t)) return ::testing::AssertionFailure() << "no fill-in line";
+  t.Keys("Enter");
+  if (!WaitUntil([&] { return t.TextAt(19, 26, 30) == "Press <Enter> to enter changes"; }, 5s))
+    return ::testing::AssertionFailure() << "no entry field";
+  return ::testing::AssertionSuccess();
+}
+
 // Typed UTF-8 arrives as code page 437 letters, and Ctrl-C in the editor,
 // in its field or between lines, is passed over.
 TEST(TerminalRun, WorksheetKeepsTypedLettersAndSurvivesCtrlC) {
   REQUIRE_TMUX();
   Tmux t;
-  ConfiguredHome(t.Dir() / "home");
-  t.Start(ProgramCommand(t, kUtf8Env, "03-15-1990"));
-  ASSERT_TRUE(WaitUntil([&] { return OnMainScreen(t); })) << t.Cmd("capture-pane -p");
-  t.Keys("Right Down Down Down Enter");
-  ASSERT_TRUE(WaitUntil([&] { return t.Cmd("capture-pane -p").find("START NEW WORKSHEET") != std::string::npos; }, 5s))
-      << t.Cmd("capture-pane -p");
-  t.Keys("S Enter");
-  ASSERT_TRUE(ToAnswerLine(t)) << t.Cmd("capture-pane -p");
-  t.Keys("Enter");
-  ASSERT_TRUE(WaitUntil([&] { return t.TextAt(19, 26, 30) == "Press <Enter> to enter changes"; }, 5s));
+  ASSERT_TRUE(TypingInNewMarketingWorksheet(t)) << t.Cmd("capture-pane -p");
   t.Cmd("send-keys -l " + Quote("Café"));
   t.Keys("C-c");
   t.Cmd("send-keys -l " + Quote(" Niño £5 € ←"));
@@ -650,16 +658,7 @@ TEST(TerminalRun, WorksheetKeepsTypedLettersAndSurvivesCtrlC) {
 TEST(TerminalRun, TooSmallInAWorksheetKeepsItOpen) {
   REQUIRE_TMUX();
   Tmux t;
-  ConfiguredHome(t.Dir() / "home");
-  t.Start(ProgramCommand(t, kUtf8Env, "03-15-1990"));
-  ASSERT_TRUE(WaitUntil([&] { return OnMainScreen(t); })) << t.Cmd("capture-pane -p");
-  t.Keys("Right Down Down Down Enter");
-  ASSERT_TRUE(WaitUntil([&] { return t.Cmd("capture-pane -p").find("START NEW WORKSHEET") != std::string::npos; }, 5s))
-      << t.Cmd("capture-pane -p");
-  t.Keys("S Enter");
-  ASSERT_TRUE(ToAnswerLine(t)) << t.Cmd("capture-pane -p");
-  t.Keys("Enter");
-  ASSERT_TRUE(WaitUntil([&] { return t.TextAt(19, 26, 30) == "Press <Enter> to enter changes"; }, 5s));
+  ASSERT_TRUE(TypingInNewMarketingWorksheet(t)) << t.Cmd("capture-pane -p");
   t.Cmd("send-keys -l Memo");
   ASSERT_TRUE(WaitUntil([&] { return t.TextAt(16, 24, 4) == "Memo"; }, 5s)) << t.Cmd("capture-pane -p");
 
