@@ -24,10 +24,8 @@ int TopicReaderInput(const std::uint8_t* data, std::size_t size) {
   p.EditionOld = -1;
   p.Firm.FirmName = "ACME TOOLS";
   p.TopicCode = "MONY";
-  p.TextLines[1] = "\\200\\200\\200";
-  p.WindowBottom = 1;
 
-  Next next = OpenTopic(p, TopicEntry::FromViewer);
+  Next next = OpenTopic(p, TopicEntry::FromViewer, "\\200\\200\\200");
   FUZZ_CHECK(next == Next::StartViewer, "a loaded topic does not go to the viewer");
   FUZZ_CHECK(p.TextEnd >= 13 && p.TextEnd <= kTextLines, "TextEnd out of range");
   FUZZ_CHECK(p.PrintEnd >= 1 && p.PrintEnd <= kTextLines, "PrintEnd out of range");
@@ -41,7 +39,7 @@ int TopicReaderInput(const std::uint8_t* data, std::size_t size) {
 
   try {
     PaintWindow(p);
-    PrintText(p);  // asks for the printer to be made ready
+    PrintText(p, {p.PrintFrom, p.PrintEnd});  // asks for the printer to be made ready
     static_cast<void>(StartViewer(p));
   } catch (const ScriptExhausted&) {
   }

@@ -5,6 +5,7 @@
 #include "platform/Basic.h"
 #include "topics/Topics.h"
 #include "ui/Ui.h"
+#include "ui/Vocabulary.h"
 
 namespace tw {
 
@@ -35,14 +36,14 @@ int WriteHeader(Program& p) {
   line[16] = "NAME OF COMPANY:   " + f.FirmName;
   line[18] = "TYPE OF BUSINESS:  " + f.BusinessType;
   line[20] = "LOCATION:          " + p.StateName;
-  line[22] = std::string("STATUS:            ") + (f.Started == "Y" ? "Existing business" : "Startup");
+  line[22] = std::string("STATUS:            ") + (f.Started == kYes ? "Existing business" : "Startup");
   line[24] = "TYPE OF ENTITY:    " + f.Entity;
   // The label is one shorter: the value's sign blank aligns it.
   line[26] = "NO. OF EMPLOYEES: " + f.Employees;
-  line[28] = std::string("INVENTORIES:       ") + (f.Inventory == "Y" ? "Yes" : "None");
+  line[28] = std::string("INVENTORIES:       ") + (f.Inventory == kYes ? "Yes" : "None");
   std::string owners = "Sole owner";
   if (f.SoleOwner == "N") owners = "Multiple owners";
-  if (f.CloselyHeld == "Y") owners = "Closely held C corporation";
+  if (f.CloselyHeld == kYes) owners = "Closely held C corporation";
   if (f.CloselyHeld == "N" && f.Entity.starts_with("Corp")) owners = "Not a `Closely-Held C corporation'";
   line[30] = "OWNERSHIP:         " + owners;
   line[32] = std::string("PENSION PLANS:     ") + (f.PensionPlan == "N" ? "No" : "Yes");
@@ -83,7 +84,7 @@ void FormatLine(std::string& line, bool mayCarryCodes) {
 Next GenerateChecklist(Program& p) {
   Color(p, role::kWindow);
   ResetTextLines(p);
-  if (p.Firm.ProfileComplete != "Y") return ShowGuard(p);
+  if (p.Firm.ProfileComplete != kYes) return ShowGuard(p);
   int firstSection = WriteHeader(p);
   checklist::RuleContext rules(p, firstSection);
   checklist::IncomeAndPayrollTax(rules);

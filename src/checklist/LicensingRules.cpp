@@ -1,6 +1,7 @@
 // Sections 7 and 8 of the checklist: licensing, and the other state and
 // local requirements (business names, sales and property taxes).
 #include "checklist/RuleContext.h"
+#include "ui/Vocabulary.h"
 
 namespace tw::checklist {
 
@@ -23,7 +24,7 @@ void SalesTax(RuleContext& r) {
   std::string kind = r.ST == "HI" ? "general excise" : r.ST == "NM" ? "gross receipts" : "sales and use";
   // Hawaii's and New Mexico's taxes fall on every business, not only on
   // sellers of goods.
-  if (Begins(kind, "g") || r.firm.Inventory == "Y")
+  if (Begins(kind, "g") || r.firm.Inventory == kYes)
     r.Append(". Register with " + r.SN + " for " + kind + " tax\\265\\264");
 }
 
@@ -36,7 +37,7 @@ void PropertyTax(RuleContext& r) {
     r.Append(". Must pay New York City Commercial Rent & Occupancy Tax\\266");
     r.Append(kIndent + "  based on the amount of rent your firm pays in NYC");
   }
-  if (r.firm.Inventory == "Y") {
+  if (r.firm.Inventory == kYes) {
     const char* exempt = "AL AZ CA CO CT FL ID KS ME MI MO MT NB NH NJ NM NV NC OR TN UT WA WS WY";
     const char* taxed = "AK AR GA IN KY LA MA MS OH RI TX WV";
     if (r.StateIn(exempt) || r.StateIn(taxed))

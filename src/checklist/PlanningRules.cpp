@@ -1,6 +1,7 @@
 // Sections 9 and 10 of the checklist: tax planning considerations and
 // miscellaneous items.
 #include "checklist/RuleContext.h"
+#include "ui/Vocabulary.h"
 
 namespace tw::checklist {
 
@@ -18,7 +19,7 @@ void TaxableYear(RuleContext& r) {
   // A C corporation outside the service categories keeps its choice.
   if (r.C < 12) {
     r.Append(". Taxable year:  You may elect a fiscal year, probably\\169");
-    if (r.firm.Started == "Y") r.Append(". Consider changing to fiscal year (if not already done)\\169");
+    if (r.firm.Started == kYes) r.Append(". Consider changing to fiscal year (if not already done)\\169");
   }
 }
 
@@ -29,7 +30,7 @@ void AccountingMethod(RuleContext& r) {
     if (PersonalService(r)) cash = "MAY be ";
   }
   if (Begins(r.firm.GrossClass, "Under")) cash = "";
-  if (r.firm.Inventory == "Y") cash = "NOT ";
+  if (r.firm.Inventory == kYes) cash = "NOT ";
   r.Append(". Method of Accounting:  Cash method " + cash + "permitted\\205\\206");
   if (cash == "MAY be ") r.Append("---Allowed for certain personal service corporations\\233");
   if (Contains(r.T, "Part") && cash.empty()) r.Append("---But not if partners are C corporations, usually\\205\\231");
@@ -71,9 +72,9 @@ void TaxPlanning(RuleContext& r) {
   TaxableYear(r);
   AccountingMethod(r);
   Inventories(r);
-  if (r.firm.Exporter == "Y")
+  if (r.firm.Exporter == kYes)
     r.Append(". Consider a Foreign Sales Corp. to shelter export profits\\236\\237\\238\\202");
-  if (r.firm.Franchise == "Y") r.Append(". May be able to amortize cost of acquiring your franchise\\217\\218");
+  if (r.firm.Franchise == kYes) r.Append(". May be able to amortize cost of acquiring your franchise\\217\\218");
   CloselyHeldCorporation(r);
 }
 
@@ -91,7 +92,7 @@ void Miscellaneous(RuleContext& r) {
     r.Append(kIndent + "  to a rebate of customs duties on re-exported items");
   }
   r.Append(". Your firm may be subject to federal or state excise taxes\\263\\264");
-  if (r.firm.SoleOwner != "Y" && r.firm.Started != "Y" && (Contains(r.T, "Corp") || Contains(r.T, "Lim")))
+  if (r.firm.SoleOwner != kYes && r.firm.Started != kYes && (Contains(r.T, "Corp") || Contains(r.T, "Lim")))
     r.Append(std::string(". Comply with securities laws before ") +
              (Contains(r.T, "Lim") ? "bringing in investors" : "issuing stock") + "\\168");
 }

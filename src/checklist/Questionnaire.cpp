@@ -15,6 +15,7 @@
 #include "platform/Basic.h"
 #include "topics/Topics.h"
 #include "ui/Ui.h"
+#include "ui/Vocabulary.h"
 
 namespace tw {
 
@@ -31,10 +32,7 @@ class Questionnaire {
 
  private:
   std::string ReadField(int row, int col, int length = 0) {
-    p_.FieldRow = row;
-    p_.FieldCol = col;
-    p_.FieldLength = length;
-    return EnterField(p_);
+    return EnterField(p_, {.row = row, .col = col, .length = length});
   }
   void Say(int row, int col, const std::string& text) { PrintAt(p_, row, col, role::kWindow, text); }
 
@@ -127,7 +125,7 @@ bool Questionnaire::AskEntity() {
   Say(9, 48, "The legal entity your firm");
   Say(10, 48, "has adopted (or will adopt)");
   Say(11, 48, "is the following:");
-  std::string offered = firm_.SoleOwner == "Y" ? "Sole Proprietorship" : "Partnership";
+  std::string offered = firm_.SoleOwner == kYes ? "Sole Proprietorship" : "Partnership";
   Say(13, 51, "1 - " + offered);
   Say(14, 51, "2 - Corporation");
   for (;;) {
@@ -150,15 +148,15 @@ bool Questionnaire::AskLimitedOrS() {
   Say(12, 49, (corporation ? "S " : "Limited ") + firm_.Entity + "?");
   std::optional<std::string> yes = AskYesNo();
   if (!yes) return false;
-  if (*yes == "Y") firm_.Entity = corporation ? "S Corporation" : "Limited Partnership";
+  if (*yes == kYes) firm_.Entity = corporation ? "S Corporation" : "Limited Partnership";
   return true;
 }
 
 bool Questionnaire::AskCloselyHeld() {
   if (firm_.Entity != "Corporation") return true;
   // A corporation with one owner is closely held by definition.
-  if (firm_.SoleOwner == "Y") {
-    firm_.CloselyHeld = "Y";
+  if (firm_.SoleOwner == kYes) {
+    firm_.CloselyHeld = kYes;
     return true;
   }
   BlankDialogInterior(p_);
@@ -240,7 +238,7 @@ void Questionnaire::AskDescription() {
 bool Questionnaire::CrossCheckInventory() {
   DrawTextWindow(p_);
   int c = firm_.BusinessCategory;
-  bool holdsInventory = firm_.Inventory == "Y";
+  bool holdsInventory = firm_.Inventory == kYes;
   bool usual = (c <= 7 && holdsInventory) || c == 24 || (c >= 8 && c <= 23 && !holdsInventory);
   if (usual) return true;
   Tone(p_, 550, 5);
@@ -279,7 +277,7 @@ bool Questionnaire::AskStatusAndEntity() {
 }
 
 bool Questionnaire::AskOperations() {
-  if (firm_.Started == "Y") {
+  if (firm_.Started == kYes) {
     firm_.Franchise.clear();
   } else {
     Question(10, 46, {"Is the business you plan to", "start going to be a franchise", "operation?"});
@@ -308,7 +306,7 @@ Handover Questionnaire::Run() {
     return LeaveViewer(p_);
   }
   Say(17, 25, "...SAVING FIRM DATA ON DISK...");
-  firm_.ProfileComplete = "Y";
+  firm_.ProfileComplete = kYes;
   SaveFirmProfile(p_);
   return GenerateChecklist(p_);
 }

@@ -17,8 +17,8 @@ Handover RunStateConfirmation(Program& p) {
   PrintAt(p, 14, 49, "Is this correct? [Y / N]");
   for (;;) {
     std::string k = WaitKeyAt(p, 14, 67);  // the Y of [Y / N]
-    if (k == "Y" || k == "y" || k == key::kEsc) return kCarryOn;
-    if (k == "N" || k == "n") break;
+    if (key::IsLetter(k, 'Y') || k == key::kEsc) return kCarryOn;
+    if (key::IsLetter(k, 'N')) break;
   }
   SelectState(p);
   p.LastStartDate = Today(p);

@@ -1,5 +1,6 @@
 // Section 1 of the checklist: federal and state income and payroll tax.
 #include "checklist/RuleContext.h"
+#include "ui/Vocabulary.h"
 
 namespace tw::checklist {
 
@@ -84,7 +85,7 @@ void IncomeAndPayrollTax(RuleContext& r) {
   r.Append("FEDERAL AND " + r.SN + " INCOME & PAYROLL TAX REQUIREMENTS:");
   // A new firm needs an employer number unless it is a sole proprietor
   // working alone.
-  bool newEmployerNumber = r.firm.Started != "Y" && !(r.T == "Sole Proprietorship" && r.E == 0);
+  bool newEmployerNumber = r.firm.Started != kYes && !(r.T == "Sole Proprietorship" && r.E == 0);
   if (newEmployerNumber) {
     r.Append(". File SS-4 Application for Federal Tax I.D. number\\247");
     if (r.ST == "CA" && r.E > 0) r.Append(". Register as employer (Form DE-1) with Cal. Emp. Dev. Dept.\\247");

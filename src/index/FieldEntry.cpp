@@ -1,16 +1,18 @@
 // The field entry line: a pointer, a blank field, and an answer typed one
 // character at a time through a small filter.
+#include <algorithm>
 #include <optional>
 
 #include "index/Index.h"
 #include "platform/Basic.h"
+#include "platform/Keys.h"
 #include "ui/Draw.h"
 
 namespace tw {
 
 namespace {
 
-constexpr char kBackspace = 8, kEnter = 13, kEsc = 27;
+using key::kBackspaceCode, key::kEnterCode, key::kEscCode;
 constexpr int kDefaultLength = 5;
 // One slot stays free beyond the last character for the closing key.
 constexpr int kLongestField = kWorkSlots - 1;
@@ -41,7 +43,7 @@ std::string Slots(const Program& p, int last) {
 // One answer typed into the field, its characters in WorkList 1 to n.
 class FieldEntry {
  public:
-  explicit FieldEntry(Program& p) : p_(p), row_(p.FieldRow), col_(p.FieldCol), in_(p) {}
+  FieldEntry(Program& p, FieldPlace field) : p_(p), row_(field.row), col_(field.col), length_(field.length), in_(p) {}
   // The answer, or Esc.
   std::string Run();
 
@@ -52,7 +54,7 @@ class FieldEntry {
   std::string& Slot(int i) { return p_.WorkList[static_cast<std::size_t>(i)]; }
 
   Program& p_;
-  const int row_, col_;
+  const int row_, col_, length_;
   CharReader in_;
 };
 
@@ -60,8 +62,8 @@ std::string FieldEntry::Run() {
   ShownCursor cursor(p_.screen());
   for (;;) {
     char first = StartAnswer();
-    if (first == kEnter || first == kBackspace) continue;  // an answer cannot start with them
-    if (first == kEsc) return {kEsc};
+    if (first == kEnterCode || first == kBackspaceCode) continue;  // an answer cannot start with them
+    if (first == kEscCode) return {kEscCode};
     if (std::optional<std::string> answer = TypeAnswer()) return *answer;
   }
 }
@@ -72,7 +74,7 @@ std::string FieldEntry::Run() {
 char FieldEntry::StartAnswer() {
   ShowAnswerMarker(p_, row_, col_);
   Color(p_, role::kWindow);
-  Print(p_, Repeat(' ', static_cast<std::size_t>(p_.FieldLength)));
+  Print(p_, Repeat(' ', static_cast<std::size_t>(length_)));
   Locate(p_, row_, col_);
   char first = in_.Next();
   Locate(p_, row_, col_);
@@ -84,16 +86,16 @@ char FieldEntry::StartAnswer() {
 // The characters after the first; returns the answer or Esc, or nothing
 // when the only character was erased and the field starts again.
 std::optional<std::string> FieldEntry::TypeAnswer() {
-  for (int i = 3; i <= p_.FieldLength + 1; ++i) Slot(i).clear();
+  for (int i = 3; i <= length_ + 1; ++i) Slot(i).clear();
   int n = 1;
   for (;;) {
     PrintAt(p_, row_, col_, role::kWindow, Slots(p_, n));
     ++n;
     char c = in_.Next();
-    if (c == kBackspace) PrintAt(p_, row_, col_ + n - 2, " ");
+    if (c == kBackspaceCode) PrintAt(p_, row_, col_ + n - 2, " ");
     c = FilterFieldChar(c);
     Slot(n) = std::string(1, c);
-    if (c == kBackspace && n == 2) return std::nullopt;  // the only character is gone: start again
+    if (c == kBackspaceCode && n == 2) return std::nullopt;  // the only character is gone: start again
     if (std::optional<std::string> end = Settle(n)) return end;
   }
 }
@@ -103,15 +105,15 @@ std::optional<std::string> FieldEntry::TypeAnswer() {
 std::optional<std::string> FieldEntry::Settle(int& n) {
   for (;;) {
     char last = Slot(n)[0];
-    if (last == kBackspace) {
+    if (last == kBackspaceCode) {
       Slot(n).clear();
       Slot(n - 1).clear();
       n -= 2;
-    } else if (last == kEsc) {
-      return std::string(1, kEsc);
-    } else if (last == kEnter) {
+    } else if (last == kEscCode) {
+      return std::string(1, kEscCode);
+    } else if (last == kEnterCode) {
       return Slots(p_, n - 1);
-    } else if (n > p_.FieldLength) {
+    } else if (n > length_) {
       Slot(n).clear();  // a full field drops the character
       --n;
     } else {
@@ -125,16 +127,14 @@ std::optional<std::string> FieldEntry::Settle(int& n) {
 char FilterFieldChar(char c) {
   auto u = static_cast<unsigned char>(c);
   if (u >= 'a' && u <= 'z') return static_cast<char>(u - 32);
-  if ((u >= 35 && u <= 94) || u == 96 || u == 33 || u == kBackspace || u == kEnter || u == kEsc) return c;
+  if ((u >= 35 && u <= 94) || u == 96 || u == 33 || u == kBackspaceCode || u == kEnterCode || u == kEscCode) return c;
   return ' ';
 }
 
-std::string EnterField(Program& p) {
-  if (p.FieldLength == 0) p.FieldLength = kDefaultLength;
-  if (p.FieldLength > kLongestField) p.FieldLength = kLongestField;
-  std::string answer = FieldEntry(p).Run();
-  p.FieldLength = 0;
-  return answer;
+std::string EnterField(Program& p, FieldPlace field) {
+  if (field.length == 0) field.length = kDefaultLength;
+  field.length = std::min(field.length, kLongestField);
+  return FieldEntry(p, field).Run();
 }
 
 }  // namespace tw

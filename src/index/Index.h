@@ -17,9 +17,15 @@ namespace tw {
 // Left with Esc in the entry field: the caller carries on.
 [[nodiscard]] Handover RunKeywordSearch(Program& p);
 
-// Reads an answer at FieldRow/FieldCol, FieldLength characters (0 means 5);
-// returns the text (never empty) or "\x1b".
-std::string EnterField(Program& p);
+// Where an answer is typed: the row and column of its first character, and
+// how many characters it takes (0 means 5; at most 69).
+struct FieldPlace {
+  int row;
+  int col;
+  int length = 0;
+};
+// Reads an answer typed at `field`; returns the text (never empty) or Esc.
+std::string EnterField(Program& p, FieldPlace field);
 // The character filter of the field entry.
 char FilterFieldChar(char c);
 

@@ -64,9 +64,9 @@ void KeywordPasses::Offer(int k, const std::string& line) {
   PrintAt(p_, 14, 14, "O.K.?   [Y/N]        ");
   for (;;) {
     std::string answer = WaitKeyAt(p_, 14, 23);  // the Y of [Y/N]
-    if (answer == "Y" || answer == "y") {
+    if (key::IsLetter(answer, 'Y')) {
       accepted_ = k;
-    } else if (answer == "N" || answer == "n") {
+    } else if (key::IsLetter(answer, 'N')) {
       // Past ten rejections an entry may come up again.
       auto free = std::find(rejected_.begin(), rejected_.end(), 0);
       if (free != rejected_.end()) *free = k;
@@ -126,10 +126,7 @@ Handover RunKeywordSearch(Program& p) {
   p.TextLines[7] = "    OR Press <Esc> to exit   ";
   for (;;) {
     ShowKeyPanel(p);
-    p.FieldRow = 17;
-    p.FieldCol = 47;
-    p.FieldLength = 28;
-    std::string word = EnterField(p);
+    std::string word = EnterField(p, {.row = 17, .col = 47, .length = 28});
     if (word == key::kEsc) return kCarryOn;
     for (;;) {
       if (word.size() < kShortest) {
@@ -146,10 +143,7 @@ Handover RunKeywordSearch(Program& p) {
       }
       KeywordPasses passes(p);
       passes.Run(word);
-      if (passes.Accepted() > 0) {
-        p.WindowBottom = passes.Accepted();
-        return OpenTopic(p, TopicEntry::FromIndex);
-      }
+      if (passes.Accepted() > 0) return OpenTopic(p, TopicEntry::FromIndex, p.TextLines[passes.Accepted()]);
       if (passes.Escaped()) return LeaveViewer(p);
       PrintAt(p, 17, 46, role::kSearchNotice, "...NOT FOUND...PRESS ANY KEY ");
       Tone(p, 550, 2);

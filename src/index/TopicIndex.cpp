@@ -5,6 +5,7 @@
 #include "platform/Keys.h"
 #include "topics/Topics.h"
 #include "ui/Ui.h"
+#include "ui/Vocabulary.h"
 
 namespace tw {
 
@@ -15,8 +16,8 @@ constexpr int kScanEnd = 150;
 constexpr int kTitleLine = 11, kFirstEntry = 13;
 constexpr int kTitleItem = 10;  // the index title in the data list
 constexpr std::size_t kLineWidth = 29, kNameWidth = 28;
+// A page of the index is its window's ten lines less one.
 constexpr int kPage = 9;
-constexpr int kTopMarker = 55, kEndMarker = 49;  // DecodeScrollKey's top and end
 
 const std::string& BlockLine() {
   static const std::string line = Repeat(219, kLineWidth);
@@ -60,26 +61,23 @@ ScanAction ReadScanKey(Program& p) {
     if (k == key::kEsc) return ScanAction::Leave;
     if (k == key::kEnter) return ScanAction::Select;
     p.LastKey = k;
-    p.ScrollStep = 0;
-    DecodeScrollKey(p);
-    if (k == " " || k == "+") p.ScrollStep = 1;
-    if (k == "-") p.ScrollStep = -1;
-    switch (p.ScrollStep) {
-      case 0: continue;
-      case -12: p.ScrollStep = -kPage; break;
-      case 12: p.ScrollStep = kPage; break;
-      case kTopMarker:
+    std::optional<int> step = WindowScrollStep(k);
+    if (!step) continue;
+    switch (*step) {
+      case -scroll::kPage: step = -kPage; break;
+      case scroll::kPage: step = kPage; break;
+      case scroll::kToTop:
         p.WindowTop = kTitleLine;
         p.WindowBottom = kTitleLine + 9;
         return ScanAction::Move;
-      case kEndMarker:
+      case scroll::kToEnd:
         p.WindowBottom = p.ScrollEnd;
         p.WindowTop = p.ScrollEnd - 9;
         return ScanAction::Move;
       default: break;
     }
-    p.WindowTop += p.ScrollStep;
-    p.WindowBottom += p.ScrollStep;
+    p.WindowTop += *step;
+    p.WindowBottom += *step;
     return ScanAction::Move;
   }
 }
@@ -93,7 +91,7 @@ Handover QuickScan(Program& p) {
       case ScanAction::Select:
         // Headings, the title and the block lines open nothing.
         if (p.TextLines[static_cast<std::size_t>(p.WindowBottom)].find('\\') == std::string::npos) break;
-        return OpenTopic(p, TopicEntry::FromIndex);
+        return OpenTopic(p, TopicEntry::FromIndex, p.TextLines[static_cast<std::size_t>(p.WindowBottom)]);
       case ScanAction::Move: break;
     }
   }

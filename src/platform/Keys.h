@@ -14,10 +14,18 @@ constexpr int kF1 = 59, kF2 = 60, kF3 = 61, kF4 = 62, kF5 = 63, kF6 = 64, kF7 = 
               kLeft = 75, kRight = 77, kEnd = 79, kDown = 80, kPgDn = 81,
               kIns = 82, kDel = 83;
 
-inline const std::string kEnter = "\r";
-inline const std::string kEsc = "\x1b";
-inline const std::string kTab = "\t";
-inline const std::string kBackspace = "\b";
+// The one-character keys by their codes, for readers that take a character
+// at a time, and as the keys the keyboard returns.
+constexpr char kEnterCode = 13, kEscCode = 27, kTabCode = 9, kBackspaceCode = 8;
+inline const std::string kEnter(1, kEnterCode);
+inline const std::string kEsc(1, kEscCode);
+inline const std::string kTab(1, kTabCode);
+inline const std::string kBackspace(1, kBackspaceCode);
+// A one-letter key in either case, as prompts take "Y" or "y".
+inline bool IsLetter(const std::string& k, char capital) {
+  return k.size() == 1 && (k[0] == capital || k[0] == capital - 'A' + 'a');
+}
+
 inline std::string F1() { return Extended(kF1); }
 inline std::string F2() { return Extended(kF2); }
 inline std::string Up() { return Extended(kUp); }

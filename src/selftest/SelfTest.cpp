@@ -26,9 +26,9 @@ void LoadQuietly(Program& p, const std::string& name) {
 
 // Points for an answer key, or -1 for a key that is no answer.
 int Points(const std::string& k) {
-  if (k == "A" || k == "a") return 2;
-  if (k == "B" || k == "b") return 1;
-  if (k == "C" || k == "c") return 0;
+  if (key::IsLetter(k, 'A')) return 2;
+  if (key::IsLetter(k, 'B')) return 1;
+  if (key::IsLetter(k, 'C')) return 0;
   return -1;
 }
 

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "platform/Basic.h"
+#include "platform/Keys.h"
 #include "platform/FieldReader.h"
 #include "setup/Setup.h"
 #include "ui/Ui.h"
+#include "ui/Vocabulary.h"
 
 namespace tw {
 
@@ -38,8 +40,8 @@ constexpr FieldRule kFieldRules[7] = {{"display", 1},          {"state", 30},   
   throw FileError(name, "field " + std::to_string(index + 1) + " (" + kFieldRules[index].label + ") " + why);
 }
 
-bool OneOf(const std::string& value, std::initializer_list<const char*> allowed) {
-  return std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return value == a; });
+bool OneOf(const std::string& value, std::initializer_list<std::string> allowed) {
+  return std::find(allowed.begin(), allowed.end(), value) != allowed.end();
 }
 
 enum class Kind { Digits, Letters, Capitals };
@@ -90,13 +92,13 @@ void CheckFields(const std::string& name, const ConfigRecord& f, const std::vect
     if (f[i].size() > kFieldRules[i].maxLength)
       BadField(name, i, "is longer than " + std::to_string(kFieldRules[i].maxLength) + " characters");
   }
-  if (!OneOf(f[0], {"", "Y", "N"})) BadField(name, 0, "\"" + f[0] + "\" is not Y or N");
-  bool install = f[1] == "INSTALL";
+  if (!OneOf(f[0], {"", kYes, kNo})) BadField(name, 0, "\"" + f[0] + "\" is not Y or N");
+  bool install = f[1] == kInstallMode;
   if (!(install && f[2].empty()) && !KnownCode(f[2], codes))
     BadField(name, 2, "\"" + f[2] + "\" is not a state code of STATENAM.QDX");
   if (!AllOf(f[3], Kind::Letters)) BadField(name, 3, "\"" + f[3] + "\" is not drive letters");
   if (!IsDate(f[4])) BadField(name, 4, "\"" + f[4] + "\" is not a date MM-DD-YYYY");
-  if (!OneOf(f[5], {"", "Y", "N", "NC", "NS"})) BadField(name, 5, "\"" + f[5] + "\" is not Y, N, NC or NS");
+  if (!OneOf(f[5], {"", texture::kShaded, texture::kPlain, texture::kMonochrome, texture::kNoShadows})) BadField(name, 5, "\"" + f[5] + "\" is not Y, N, NC or NS");
   if (!AllOf(f[6], Kind::Digits)) BadField(name, 6, "\"" + f[6] + "\" is not a whole number");
 }
 
@@ -174,9 +176,9 @@ void LoadDiskConfig(Program& p) {
   p.ScreenTexture = f[5];
   p.AgeReminderMonth = WholeInt(LeadingValue(f[6]));
   DerivePrefixes(p);
-  if (p.ScreenTexture.empty()) p.ScreenTexture = "NC";
-  p.ColourDisplay = p.svc.display.IsMonochrome() ? "N" : "Y";
-  if (p.StateField != "INSTALL") {
+  if (p.ScreenTexture.empty()) p.ScreenTexture = texture::kMonochrome;
+  p.ColourDisplay = p.svc.display.IsMonochrome() ? kNo : kYes;
+  if (p.StateField != kInstallMode) {
     p.StateName = p.StateField;
     return;
   }
@@ -224,8 +226,8 @@ void ConfirmDiskConfig(Program& p) {
     ShowConfiguration(p);
     std::string answer;
     // The cursor on the Y of "[Y/N]".
-    while (answer != "Y" && answer != "y" && answer != "N" && answer != "n") answer = ReadKeyChar(p, 17, 58);
-    if (answer == "Y" || answer == "y") return;
+    while (!key::IsLetter(answer, 'Y') && !key::IsLetter(answer, 'N')) answer = ReadKeyChar(p, 17, 58);
+    if (key::IsLetter(answer, 'Y')) return;
     p.ConfigChanged = 1;
     DrawConfigHeading(p);
     PrintAt(p, 10, 47, "Are you running the program");

@@ -1,5 +1,6 @@
 // Choosing the state whose rules apply, and the texts built from it.
 #include "platform/Basic.h"
+#include "platform/Keys.h"
 #include "platform/FieldReader.h"
 #include "platform/LineInput.h"
 #include "setup/Setup.h"
@@ -60,8 +61,8 @@ bool ConfirmState(Program& p, int n) {
   PrintAt(p, 21, 18, p.StateName + "  -- IS THIS CORRECT?  [Y / N]");
   for (;;) {
     std::string k = WaitKey(p);
-    if (k == "N" || k == "n") return false;
-    if (k == "Y" || k == "y") return true;
+    if (key::IsLetter(k, 'N')) return false;
+    if (key::IsLetter(k, 'Y')) return true;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "setup/Setup.h"
 #include "shell/Shell.h"
 #include "topics/Topics.h"
+#include "ui/Vocabulary.h"
 #include "worksheets/Worksheets.h"
 
 namespace tw {
@@ -14,6 +15,8 @@ namespace tw {
 namespace {
 
 constexpr long kRecoveryThreshold = 20000;
+// SCRN, on MAIN, where the bar stays while the textures change.
+constexpr int kScreenTextureItem = 7;
 
 // The reference list of a topic item; the income tax item opens the S
 // corporation chapter for an S corporation.
@@ -32,8 +35,7 @@ Next RunDialogCommand(Program& p, Command command) {
                    : command == Command::KeywordSearch ? RunKeywordSearch(p)
                                                        : RunFirmQuestionnaire(p);
   if (after) return *after;
-  p.CurrentMenu = 2;
-  p.MenuStep = -1;
+  SetMenuCursor(p, {.menu = kMainMenu});
   ClearDialog(p);
   EraseDialogWindow(p);
   return Next::ShowMenu;
@@ -43,14 +45,14 @@ Next RunDialogCommand(Program& p, Command command) {
 
 Next CycleTexture(Program& p) {
   const std::string& t = p.ScreenTexture;
-  p.ScreenTexture = t == "Y" ? "N" : t == "N" ? "NC" : t == "NC" ? "NS" : "Y";
+  p.ScreenTexture = t == texture::kShaded       ? texture::kPlain
+                    : t == texture::kPlain      ? texture::kMonochrome
+                    : t == texture::kMonochrome ? texture::kNoShadows
+                                                : texture::kShaded;
   PrintAt(p, 22, 30, role::kSavingNotice, "...SAVING ON DISK...");
   ApplyTexture(p);
   SaveDiskConfig(p);
-  p.SelectedItem = 6;
-  p.PendingMove = 1;
-  p.CurrentMenu = 0;
-  p.MenuStep = 1;
+  SetMenuCursor(p, {.menu = kMainMenu, .item = kScreenTextureItem});
   return Next::RedrawMainScreen;
 }
 
@@ -60,7 +62,6 @@ Next DispatchCommand(Program& p) {
   Tone(p, 200, 1);
   Tone(p, 425, 1);
   PrintAt(p, 25, 1, role::kStatus, Repeat(' ', 79));
-  p.WindowBottom = 1;
   p.ScrollEnd = 10;
   p.ItemNumber = p.MenuOffset + p.SelectedItem;
   const MenuEntry& entry = MenuEntryOf(p.ItemNumber);
@@ -85,8 +86,7 @@ Next DispatchCommand(Program& p) {
     case Command::IncomeTaxTopic: TrimTextBuffer(p); break;
     case Command::Topic: break;
   }
-  p.TextLines[1] = TopicReference(p, entry);
-  return OpenTopic(p, TopicEntry::FromMenu);
+  return OpenTopic(p, TopicEntry::FromMenu, TopicReference(p, entry));
 }
 
 }  // namespace tw

@@ -4,6 +4,7 @@
 #include "platform/FieldReader.h"
 #include "platform/Keys.h"
 #include "shell/Shell.h"
+#include "ui/Vocabulary.h"
 
 namespace tw {
 
@@ -40,7 +41,7 @@ std::string ShowDialogPage(Program& p) {
   p.WindowBottom = p.ScrollEnd;
   for (int i = p.WindowTop; i <= p.WindowBottom; ++i)
     PrintAt(p, i + 8, 46, role::kWindow, p.TextLines[i].substr(0, 29));
-  if (p.HelpMode == "Y") PrintAt(p, 18, 46, "    <CONTINUE WHEN READY>    ");
+  PrintAt(p, 18, 46, "    <CONTINUE WHEN READY>    ");
   std::string k = WaitKey(p);
   if (key::IsExtended(k)) k = std::string(1, '\0');  // only its first character is read
   if (k == key::kEsc) {
@@ -54,10 +55,9 @@ std::string ShowDialogPage(Program& p) {
 }  // namespace
 
 std::string ShowHelp(Program& p) {
-  if (p.MenuWaiting != "Y") return "";
+  if (!IsYes(p.MenuWaiting)) return "";
   PrintAt(p, 25, 1, role::kStatus, Repeat(' ', 10));
-  p.HelpMode = "Y";
-  DrawDialogWindow(p);
+  DrawDialogWindow(p, DialogTitle::Help);
   ShowAnswerMarker(p, 18, 50);
   Color(p, role::kWindow);
   Print(p, " ...Seeking help...");
@@ -66,7 +66,6 @@ std::string ShowHelp(Program& p) {
   p.ScrollEnd = kHelpLines;
   std::string k = ShowDialogPage(p);
   p.PendingKey = k;
-  p.HelpMode.clear();
   EraseDialogWindow(p);
   PrintAt(p, 25, 1, role::kStatusKey, "  F1");
   Color(p, role::kStatusKeyName);

@@ -1,39 +1,44 @@
 // The menu loop: bar, box, highlight, the keys that move them, and the
 // entry operations every command returns through.
+#include <cctype>
+
 #include "platform/Basic.h"
 #include "platform/Keys.h"
 #include "shell/Shell.h"
+#include "ui/Vocabulary.h"
 
 namespace tw {
 
 namespace {
 
-constexpr char kEnterKey = 13, kTab = 9, kBackspace = 8;
+// What a key does at the menu. The number pad's digits do what its arrows
+// do (with Num Lock on, "8" is Up, "2" Down, "4" Left and "6" Right), and so
+// do the space bar, "+" and "-"; Tab and Backspace switch menus too.
+enum class MenuAction { BarDown, BarUp, NextMenu, PreviousMenu, Letter, Run, Ignore };
 
-// "8" and "2" stand for the number pad's arrows; arrows become the menu's
-// own move keys.
-std::string TranslateKey(const std::string& k) {
-  if (!key::IsExtended(k)) {
-    if (k == "8") return "-";
-    if (k == "2") return "+";
-    return k;
-  }
-  switch (key::Scan(k)) {
-    case key::kUp: return "-";
-    case key::kDown: return "+";
-    case key::kLeft: return "4";
-    case key::kRight: return "6";
-    default: return k;
-  }
+MenuAction MenuActionOf(const std::string& k) {
+  if (k == " " || k == "+" || k == "2" || k == key::Down()) return MenuAction::BarDown;
+  if (k == "-" || k == "8" || k == key::Up()) return MenuAction::BarUp;
+  if (k == key::kTab || k == "6" || k == key::Right()) return MenuAction::NextMenu;
+  if (k == key::kBackspace || k == "4" || k == key::Left()) return MenuAction::PreviousMenu;
+  if (k == key::kEnter) return MenuAction::Run;
+  if (k.size() == 1 && std::isalpha(static_cast<unsigned char>(k[0])) && static_cast<unsigned char>(k[0]) < 128)
+    return MenuAction::Letter;
+  return MenuAction::Ignore;
 }
+
+// The items' initials are capitals; a small letter stands for its capital.
+char MenuLetter(const std::string& k) {
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(k[0])));
+}
+
+int NextMenu(int menu) { return menu % kMenuCount + 1; }
+int PreviousMenu(int menu) { return menu == 1 ? kMenuCount : menu - 1; }
 
 }  // namespace
 
 Next ShowMainScreen(Program& p) {
-  p.CurrentMenu = 0;
-  p.MenuStep = 1;
-  p.SelectedItem = 0;
-  p.PendingMove = 1;
+  SetMenuCursor(p, {.menu = kMainMenu, .item = 1});
   return Next::RedrawMainScreen;
 }
 
@@ -48,7 +53,7 @@ Next RedrawMainScreen(Program& p) {
 
 void DrawMenuBar(Program& p) {
   bool mono = MonochromeMode(p);
-  for (int i = 1; i <= 5; ++i) {
+  for (int i = 1; i <= kMenuCount; ++i) {
     bool current = i == p.CurrentMenu;
     Attr attr = mono ? (current ? role::kMonoMenuBarCurrent : role::kMonoMenuBar)
                      : (current ? role::kMenuBarCurrent : role::kMenuBar);
@@ -103,8 +108,8 @@ void DrawCurrentMenu(Program& p) {
   p.EditMode.clear();
   if (p.MenuStep != 0) {
     p.CurrentMenu += p.MenuStep;
-    if (p.CurrentMenu <= 0) p.CurrentMenu = 5;
-    if (p.CurrentMenu > 5) p.CurrentMenu = 1;
+    if (p.CurrentMenu <= 0) p.CurrentMenu = kMenuCount;
+    if (p.CurrentMenu > kMenuCount) p.CurrentMenu = 1;
   }
   DrawMenuBar(p);
   p.ItemCount = LayoutOf(p.CurrentMenu).items;
@@ -155,14 +160,12 @@ std::string AfterEsc(Program& p) {
 MenuStage TakeClick(Program& p, const MouseEvent& m, std::string& k) {
   if (m.action != MouseEvent::Action::Click) return MenuStage::Wait;
   if (m.row == 4) {
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= kMenuCount; ++i) {
       int from = LayoutOf(i).barColumn;
       int to = from + static_cast<int>(p.MenuTitles[i].size()) + 1;
       if (m.col < from || m.col > to || i == p.CurrentMenu) continue;
       p.MenuWaiting.clear();
-      p.MenuStep = i - p.CurrentMenu;
-      p.SelectedItem = 0;
-      p.PendingMove = 1;
+      SetMenuCursor(p, {.menu = i, .item = 1});
       return MenuStage::Draw;
     }
     return MenuStage::Wait;
@@ -170,7 +173,7 @@ MenuStage TakeClick(Program& p, const MouseEvent& m, std::string& k) {
   const int item = m.row - 8;
   if (item < 1 || item > p.ItemCount || m.col < 6 || m.col > 37) return MenuStage::Wait;
   if (item == p.SelectedItem) {
-    k = std::string(1, kEnterKey);
+    k = key::kEnter;
     return MenuStage::Handle;
   }
   p.MenuWaiting.clear();
@@ -180,7 +183,7 @@ MenuStage TakeClick(Program& p, const MouseEvent& m, std::string& k) {
 
 // Waits for a key (`?` and Esc 1 stand for F1) or a click.
 MenuStage WaitMenuInput(Program& p, std::string& k) {
-  p.MenuWaiting = "Y";
+  p.MenuWaiting = kYes;
   DrawStatusLine(p);
   // The cursor stays on the highlighted item through Esc's second too.
   Input in = WithCursorAt(p, 8 + p.SelectedItem, 7, [&p] {
@@ -189,45 +192,30 @@ MenuStage WaitMenuInput(Program& p, std::string& k) {
     return got;
   });
   if (in.mouse) return TakeClick(p, *in.mouse, k);
-  k = in.key == "?" ? key::F1() : in.key;
-  // The help window's closing key is handled untranslated.
-  k = key::Scan(k) == key::kF1 ? ShowHelp(p) : TranslateKey(k);
+  const std::string typed = in.key == "?" ? key::F1() : in.key;
+  // The key that closes help is handled next, as if typed at the menu.
+  k = key::Scan(typed) == key::kF1 ? ShowHelp(p) : typed;
   return MenuStage::Handle;
 }
 
-// Tab and Backspace (or the pad's 6 and 4) switch menus; true when one did.
-bool SwitchMenu(Program& p, const std::string& k) {
-  bool next = k == std::string(1, kTab) || k == "6";
-  bool previous = k == std::string(1, kBackspace) || k == "4";
-  if (!next && !previous) return false;
-  p.MenuStep = next ? 1 : -1;
-  p.SelectedItem = 0;
-  p.PendingMove = 1;
-  return true;
-}
-
-MenuStage HandleMenuKey(Program& p, std::string k) {
+MenuStage HandleMenuKey(Program& p, const std::string& k) {
   p.MenuWaiting.clear();
-  if (k == " " || k == "+" || k == "2") {
-    p.PendingMove = 1;
-    return MenuStage::Draw;
+  switch (MenuActionOf(k)) {
+    case MenuAction::BarDown: p.PendingMove = 1; return MenuStage::Draw;
+    case MenuAction::BarUp: p.PendingMove = -1; return MenuStage::Draw;
+    case MenuAction::NextMenu:
+      SetMenuCursor(p, {.menu = NextMenu(p.CurrentMenu), .item = 1});
+      return MenuStage::Draw;
+    case MenuAction::PreviousMenu:
+      SetMenuCursor(p, {.menu = PreviousMenu(p.CurrentMenu), .item = 1});
+      return MenuStage::Draw;
+    case MenuAction::Letter: SelectByLetter(p, MenuLetter(k)); return MenuStage::Items;
+    case MenuAction::Run:
+      p.TopicCode = p.MenuItems[p.MenuOffset + p.SelectedItem].substr(0, 4);
+      return MenuStage::Dispatch;
+    case MenuAction::Ignore: break;
   }
-  if (k == "-" || k == "8") {
-    p.PendingMove = -1;
-    return MenuStage::Draw;
-  }
-  if (SwitchMenu(p, k)) return MenuStage::Draw;
-  unsigned char first = k.empty() ? 0 : static_cast<unsigned char>(k[0]);
-  if (first > 90) k[0] = static_cast<char>(first - 32);
-  if (k.size() == 1 && k[0] >= 'A' && k[0] <= 'Z') {
-    SelectByLetter(p, k[0]);
-    return MenuStage::Items;
-  }
-  if (k == std::string(1, kEnterKey)) {
-    p.TopicCode = p.MenuItems[p.MenuOffset + p.SelectedItem].substr(0, 4);
-    return MenuStage::Dispatch;
-  }
-  return MenuStage::Wait;  // every other key is ignored
+  return MenuStage::Wait;
 }
 
 }  // namespace

@@ -14,7 +14,6 @@ Next RunStep(Program& p, Next next) {
     case Next::DispatchCommand: return DispatchCommand(p);
     case Next::ContinueStartUp: return ContinueStartUp(p);
     case Next::StartViewer: return StartViewer(p);
-    case Next::OpenTopicNoFrame: return OpenTopic(p, TopicEntry::FromViewer);
     case Next::GenerateChecklist: return GenerateChecklist(p);
     case Next::End: break;
   }

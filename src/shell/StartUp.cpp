@@ -4,8 +4,10 @@
 
 #include "checklist/FirmProfileFile.h"
 #include "platform/Basic.h"
+#include "platform/Keys.h"
 #include "setup/Setup.h"
 #include "shell/Shell.h"
+#include "ui/Vocabulary.h"
 
 namespace tw {
 
@@ -22,7 +24,7 @@ bool ShowClockWarning(Program& p) {
   PrintAt(p, 14, 10, "DO YOU WISH TO EXIT TO DOS TO ENTER CORRECT DATE?");
   PrintAt(p, 16, 33, "[Y=YES   N=NO]");
   std::string k = WaitKeyAt(p, 16, 34);
-  if (k == "N" || k == "n") return true;
+  if (key::IsLetter(k, 'N')) return true;
   p.screen().Cls();
   PrintAt(p, 12, 10, "PLEASE ENTER CORRECT DATE BEFORE RE-STARTING THIS PROGRAM!");
   WaitKey(p);
@@ -50,7 +52,7 @@ Next StartUp(Program& p) {
   if (p.EditionMonth > p.MonthNumber && !ShowClockWarning(p)) return Next::End;
   if (p.MonthNumber >= p.AgeLimitMonth) p.EditionOld = -1;
   LoadDiskConfig(p);
-  if (p.StateField == "INSTALL") p.LastStartDate.clear();
+  if (p.StateField == kInstallMode) p.LastStartDate.clear();
   // The six states whose guide book is not out yet get no age warning.
   if (std::string(" AK DC ID MT ND SD").find(" " + p.StateCode) != std::string::npos)
     p.EditionOld = 0;
@@ -66,7 +68,7 @@ Next StartUp(Program& p) {
 Next ContinueStartUp(Program& p) {
   if (!p.StateName.empty()) MakeBookTitle(p);
   if (FirstStartToday(p)) {
-    bool install = p.StateField == "INSTALL";
+    bool install = p.StateField == kInstallMode;
     if (!install) ConfirmDiskConfig(p);
     SaveDiskConfig(p);
     if (!install && p.ConfigChanged == 1) {

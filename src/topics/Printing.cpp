@@ -16,7 +16,7 @@ bool IsWorksheet(const Program& p) {
   return p.TopicCode == "MARK" || p.TopicCode == "HIRE" || p.TopicCode == "PLAN";
 }
 
-PageEnd PrintPage(Program& p, int& line) {
+PageEnd PrintPage(Program& p, int& line, int last) {
   Printer& printer = p.svc.printer;
   int counter = 7;
   for (int i = 0; i < 6; ++i) printer.Line();
@@ -24,7 +24,7 @@ PageEnd PrintPage(Program& p, int& line) {
     ++counter;
     ++line;
     std::string text = line >= 1 && line <= kTextLines ? PrinterLine(p.TextLines[line]) : "";
-    if (line == p.PrintEnd || line > kTextLines || text.find("--END OF") != std::string::npos) {
+    if (line == last || line > kTextLines || text.find("--END OF") != std::string::npos) {
       printer.EndPage();
       return PageEnd::EndReached;
     }
@@ -108,7 +108,7 @@ std::string PrinterLine(const std::string& source) {
   return line;
 }
 
-void PrintText(Program& p) {
+void PrintText(Program& p, PrintRange range) {
   DrawDoubleBox(p, 15, 24, 2, role::kAlertBox);
   PrintAt(p, 16, 25, role::kAlert, "PRESS <Enter> TO BEGIN PRINTING");
   PrintAt(p, 17, 32, "<Esc> TO CANCEL");
@@ -121,11 +121,11 @@ void PrintText(Program& p) {
   PrintAt(p, 21, 32, role::kProgress, " ...PRINTING... ");
   Printer& printer = p.svc.printer;
   if (!printer.Begin()) return ShowPrinterTrouble(p, printer.Error());
-  int line = p.PrintFrom;
+  int line = range.after;
   PageEnd end = PageEnd::More;
   while (end == PageEnd::More && printer.Ok()) {
     printer.Line(" ");
-    end = PrintPage(p, line);
+    end = PrintPage(p, line, range.last);
   }
   bool printed = printer.End();
   // A command ran beside the program: whatever it did to the terminal

@@ -6,6 +6,7 @@
 #include "platform/FieldReader.h"
 #include "topics/Topics.h"
 #include "ui/Ui.h"
+#include "ui/Vocabulary.h"
 
 namespace tw {
 
@@ -134,15 +135,11 @@ std::string TopicFileName(const Program& p, const std::string& number) {
   return (number[0] == '2' ? p.TextDrive : p.ProgramDrive) + name;
 }
 
-Next OpenTopic(Program& p, TopicEntry entry) {
-  if (entry == TopicEntry::FromMenu) {
-    --p.SelectedItem;
-    p.PendingMove = 1;
-  }
-  const std::string& source = p.TextLines[p.WindowBottom];
-  // A line without a backslash opens nothing (the index never offers one).
-  std::size_t slash = source.find('\\');
-  p.PendingRefs = slash == std::string::npos ? std::string() : source.substr(slash);
+Next OpenTopic(Program& p, TopicEntry entry, const std::string& references) {
+  if (entry == TopicEntry::FromMenu) SetMenuCursor(p, {.item = p.SelectedItem});
+  // A text without a backslash opens nothing (the index never offers one).
+  std::size_t slash = references.find('\\');
+  p.PendingRefs = slash == std::string::npos ? std::string() : references.substr(slash);
   if (entry != TopicEntry::FromViewer) DrawTextWindow(p);
   p.PrintFrom = 10;
   p.PrintEnd = 0;
@@ -174,7 +171,7 @@ Handover FinishText(Program& p) {
   p.TextLines[p.TextEnd + 1] = Repeat(' ', kTextWidth);
   if (p.PrintEnd == 0) p.PrintEnd = p.TextEnd + 1;
   for (int i = p.TextEnd + 2; i <= p.TextEnd + 13 && i <= 500; ++i) p.TextLines[i] = Repeat(219, kTextWidth);
-  if (p.EditMode == "EDIT") return kCarryOn;
+  if (p.EditMode == kWorksheetOpen) return kCarryOn;
   return Next::StartViewer;
 }
 

@@ -11,20 +11,20 @@ namespace tw {
 // The last line a text file may fill: FinishText needs ten lines after it.
 constexpr int kLastTextLine = kTextLines - 10;
 
-enum class TopicEntry {
-  FromMenu,    // a menu item put the reference list in line 1
-  FromIndex,   // the index or keyword search: WindowBottom is the chosen line
-  FromViewer,  // a cross-reference or checklist detail: no frame redraw
-};
+// Who opens a topic: a menu item, the index or keyword search, or the viewer
+// itself (a cross-reference or checklist detail, in the frame already drawn).
+enum class TopicEntry { FromMenu, FromIndex, FromViewer };
 
-// Builds the topic named by line WindowBottom and hands it to the viewer.
-[[nodiscard]] Next OpenTopic(Program& p, TopicEntry entry);
+// Loads the topics of `references` (a text whose reference list starts at
+// its first backslash: "\\211", or an index line) and hands them to the
+// viewer.
+[[nodiscard]] Next OpenTopic(Program& p, TopicEntry entry, const std::string& references);
 // The memory check, the loading notice and the reader; appends after TextEnd.
 void LoadTextFile(Program& p, const std::string& fileName);
 // The reader alone.
 void ReadTextFile(Program& p, const std::string& fileName);
 // Disclaimer, closing line and block lines; then the viewer, unless a
-// worksheet is being edited (EditMode "EDIT"), when its caller carries on.
+// worksheet is open (EditMode kWorksheetOpen), when its caller carries on.
 [[nodiscard]] Handover FinishText(Program& p);
 // The topic file name of a three-digit topic number, with its drive;
 // empty when the number is not three digits.
@@ -36,8 +36,13 @@ void PaintWindow(Program& p);
 [[nodiscard]] Next StartViewer(Program& p);
 [[nodiscard]] Next LeaveViewer(Program& p);
 
-// Printing of TextLines after PrintFrom up to PrintEnd or "--END OF".
-void PrintText(Program& p);
+// The lines of TextLines a printout takes: those after `after` up to `last`
+// (or a line that holds "--END OF", whichever comes first).
+struct PrintRange {
+  int after;
+  int last;
+};
+void PrintText(Program& p, PrintRange range);
 // A line as the printer gets it.
 std::string PrinterLine(const std::string& source);
 

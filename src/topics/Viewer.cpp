@@ -4,12 +4,11 @@
 #include "platform/Keys.h"
 #include "topics/Topics.h"
 #include "ui/Ui.h"
+#include "ui/Vocabulary.h"
 
 namespace tw {
 
 namespace {
-
-constexpr int kTopMarker = 55, kEndMarker = 49;  // DecodeScrollKey's top and end
 
 bool IsDocumentTopic(const Program& p) { return p.TopicCode == "DATA" || p.TopicCode == "STAR"; }
 
@@ -70,23 +69,23 @@ enum class Action { Repaint, Detail, CrossReference, ExitDialog };
 
 // Enter opens the checklist detail or the cross-reference in view.
 Action EnterAction(const Program& p) {
-  if (p.XrefLine == 0 && HasDetail(p, p.WindowBottom - 7))
+  if (p.XrefLine == 0 && HasDetail(p, CurrentViewerLine(p)))
     return IsDocumentTopic(p) ? Action::Detail : Action::Repaint;
   if (p.XrefLine > 0) return Action::CrossReference;
   return Action::Repaint;
 }
 
-// Moves the window by the scroll step: a line, a page, the top or the end.
-void ScrollWindow(Program& p) {
-  if (p.ScrollStep == kTopMarker) {
+// Moves the window by a scroll step: a line, a page, the top or the end.
+void ScrollWindow(Program& p, int step) {
+  if (step == scroll::kToTop) {
     p.WindowTop = 13;
     p.WindowBottom = 25;
-  } else if (p.ScrollStep == kEndMarker) {
+  } else if (step == scroll::kToEnd) {
     p.WindowBottom = p.ScrollEnd;
     p.WindowTop = p.ScrollEnd - 12;
   } else {
-    p.WindowTop += p.ScrollStep;
-    p.WindowBottom += p.ScrollStep;
+    p.WindowTop += step;
+    p.WindowBottom += step;
   }
 }
 
@@ -97,13 +96,10 @@ Action ReadViewerKey(Program& p) {
     p.LastKey = k;
     if (k == key::kEnter) return EnterAction(p);
     if (k == key::kEsc) return Action::ExitDialog;
-    p.ScrollStep = 0;
-    DecodeScrollKey(p);
-    if (k == " " || k == "+") p.ScrollStep = 1;
-    if (k == "-") p.ScrollStep = -1;
-    if (p.ScrollStep == 0) continue;
-    ScrollWindow(p);
-    return Action::Repaint;
+    if (std::optional<int> step = WindowScrollStep(k)) {
+      ScrollWindow(p, *step);
+      return Action::Repaint;
+    }
   }
 }
 
@@ -113,9 +109,9 @@ bool RunExitDialog(Program& p) {
   for (;;) {
     std::string k = WaitKeyAt(p, 13, 25);  // the first choice
     if (k == key::kEnter) return false;
-    if (k == "P" || k == "p") {
+    if (key::IsLetter(k, 'P')) {
       PaintWindow(p);
-      PrintText(p);
+      PrintText(p, {p.PrintFrom, p.PrintEnd});
       return false;
     }
     if (k == key::kEsc) return true;
@@ -157,7 +153,7 @@ void PaintWindow(Program& p) {
     if (!IsDocumentTopic(p)) PaintCrossReference(p, k, row, line, furtherCount);
     PaintBox(p, row, line);
   }
-  if (IsDocumentTopic(p) && HasDetail(p, p.WindowBottom - 7)) PaintMoreBox(p);
+  if (IsDocumentTopic(p) && HasDetail(p, CurrentViewerLine(p))) PaintMoreBox(p);
   Color(p, role::kWindow);
 }
 
@@ -167,10 +163,10 @@ Next StartViewer(Program& p) {
   p.WindowBottom = 17;
   p.ScrollEnd = p.TextEnd + 1;
   if (p.ReturnLine > 0) {
-    p.WindowBottom = p.ReturnLine + 7;
+    p.WindowBottom = p.ReturnLine + kViewerLineAboveBottom;
     p.WindowTop = p.WindowBottom - 12;
     p.ReturnLine = 0;
-    if (p.ViewMode == "XREF") {
+    if (p.ViewMode == view_mode::kCrossReference) {
       p.WindowBottom = p.SavedBottom;
       p.SavedBottom = 0;
       p.WindowTop = p.WindowBottom - 12;
@@ -191,21 +187,21 @@ Next StartViewer(Program& p) {
     switch (ReadViewerKey(p)) {
       case Action::Repaint: break;
       case Action::Detail: {
-        std::string references = Mid(p.TextLines[p.WindowBottom - 7], kTextWidth + 1);
-        p.PendingReturn = p.WindowBottom - 7;
+        const int line = CurrentViewerLine(p);
+        std::string references = Mid(p.TextLines[line], kTextWidth + 1);
+        p.PendingReturn = line;
         ResetTextLines(p);
-        p.WindowBottom = 1;
-        p.TextLines[1] = references;
-        p.ViewMode = "ON";
-        return Next::OpenTopicNoFrame;
+        p.ViewMode = view_mode::kChecklistDetail;
+        return OpenTopic(p, TopicEntry::FromViewer, references);
       }
-      case Action::CrossReference:
+      case Action::CrossReference: {
+        std::string references = p.TextLines[p.XrefLine];
         p.SavedBottom = p.WindowBottom;
-        p.WindowBottom = p.XrefLine;
         p.PendingReturn = p.WindowTop;
-        p.ViewMode = "XREF";
+        p.ViewMode = view_mode::kCrossReference;
         p.XrefLine = 0;
-        return Next::OpenTopicNoFrame;
+        return OpenTopic(p, TopicEntry::FromViewer, references);
+      }
       case Action::ExitDialog:
         if (RunExitDialog(p)) return LeaveViewer(p);
         break;
@@ -214,20 +210,16 @@ Next StartViewer(Program& p) {
 }
 
 Next LeaveViewer(Program& p) {
-  if (p.ViewMode == "XREF") {
+  if (p.ViewMode == view_mode::kCrossReference) {
     // Every cross-reference leads out of the legal-entity summary.
-    p.WindowBottom = 1;
-    p.TextLines[1] = "\\117";
-    return Next::OpenTopicNoFrame;
+    return OpenTopic(p, TopicEntry::FromViewer, "\\117");
   }
-  if (p.ViewMode == "ON") {
+  if (p.ViewMode == view_mode::kChecklistDetail) {
     p.ViewMode.clear();
     return Next::GenerateChecklist;
   }
-  if (p.MenuStep == 0) {
-    --p.CurrentMenu;
-    p.MenuStep = 1;
-  }
+  // Back to the menu the command came from, unless it chose one.
+  if (p.MenuStep == 0) SetMenuCursor(p, {.menu = p.CurrentMenu});
   return Next::RedrawMainScreen;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/Basic.h"
 #include "ui/Draw.h"
 #include "ui/Ui.h"
+#include "ui/Vocabulary.h"
 
 namespace tw {
 
@@ -9,7 +10,7 @@ void DrawDoubleBox(Program& p, int top, int left, int innerRows, Attr attr) {
 }
 
 void SelectBox(Program& p) {
-  bool edit = p.EditMode == "EDIT";
+  bool edit = p.EditMode == kWorksheetOpen;
   DrawDoubleBox(p, 11, 24, edit ? 5 : 4, role::kHint);
   PrintAt(p, 12, 30, Chr(16) + " PLEASE SELECT ONE: " + Chr(17));
   PrintAt(p, 13, 25, std::string("<Enter>= CONTINUE ") + (edit ? "EDITING" : ""));

@@ -3,13 +3,26 @@
 #include "platform/Basic.h"
 #include "platform/Keys.h"
 #include "ui/Ui.h"
+#include "ui/Vocabulary.h"
 
 namespace tw {
 
+void SetMenuCursor(Program& p, MenuTarget target) {
+  // ShowMenu steps to the menu, which redraws its frame, and DrawMenuItems
+  // moves the bar one item on before it draws.
+  if (target.menu) {
+    p.CurrentMenu = *target.menu - 1;
+    p.MenuStep = 1;
+  }
+  if (target.item) {
+    p.SelectedItem = *target.item - 1;
+    p.PendingMove = 1;
+  }
+}
+
 void BeginCommand(Program& p) {
   p.ItemCount = -1;
-  --p.SelectedItem;
-  p.PendingMove = 1;
+  SetMenuCursor(p, {.item = p.SelectedItem});
   ShowEscHint(p);
 }
 
@@ -19,26 +32,30 @@ Next LeaveDialog(Program& p) {
   return Next::ShowMenu;
 }
 
-void DecodeScrollKey(Program& p) {
+std::optional<int> DecodeScrollKey(const std::string& k) {
   // Each step with its key and the number pad digit that stands for it.
   struct ScrollKey {
-    char scan, digit;
+    int scan;
+    char digit;
     int step;
   };
   static constexpr ScrollKey kKeys[] = {
-      {key::kPgUp, '9', -12}, {key::kPgDn, '3', 12}, {key::kUp, '8', -1},
-      {key::kDown, '2', 1},   {key::kHome, '7', 55}, {key::kEnd, '1', 49},
+      {key::kPgUp, '9', -scroll::kPage}, {key::kPgDn, '3', scroll::kPage},
+      {key::kUp, '8', -scroll::kLine},   {key::kDown, '2', scroll::kLine},
+      {key::kHome, '7', scroll::kToTop}, {key::kEnd, '1', scroll::kToEnd},
   };
-  const std::string& k = p.LastKey;
-  if (k.empty()) return;
-  bool extended = key::IsExtended(k);
-  char c = extended ? k[1] : k[0];
+  if (k.empty()) return std::nullopt;
+  const bool extended = key::IsExtended(k);
   for (const ScrollKey& s : kKeys) {
-    if (c == (extended ? s.scan : s.digit)) {
-      p.ScrollStep = s.step;
-      return;
-    }
+    if (extended ? key::Scan(k) == s.scan : k[0] == s.digit) return s.step;
   }
+  return std::nullopt;
+}
+
+std::optional<int> WindowScrollStep(const std::string& k) {
+  if (k == " " || k == "+") return scroll::kLine;
+  if (k == "-") return -scroll::kLine;
+  return DecodeScrollKey(k);
 }
 
 std::string WaitScrollKey(Program& p, int row, int col) {

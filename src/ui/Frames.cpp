@@ -3,6 +3,7 @@
 #include "platform/Basic.h"
 #include "ui/Draw.h"
 #include "ui/Ui.h"
+#include "ui/Vocabulary.h"
 
 namespace tw {
 
@@ -13,11 +14,11 @@ const char* const kPublicationNotice = "January 1990 edition. ";
 }  // namespace
 
 bool MonochromeMode(const Program& p) {
-  return p.ColourDisplay == "N" || p.ScreenTexture == "NC";
+  return p.ColourDisplay == kNo || p.ScreenTexture == texture::kMonochrome;
 }
 
-int BackgroundFg(const Program& p) { return p.ScreenTexture == "Y" ? 11 : 0; }
-int BackgroundBg(const Program& p) { return p.ScreenTexture == "Y" ? 0 : 3; }
+int BackgroundFg(const Program& p) { return p.ScreenTexture == texture::kShaded ? 11 : 0; }
+int BackgroundBg(const Program& p) { return p.ScreenTexture == texture::kShaded ? 0 : 3; }
 
 static void PrintFill(Program& p, int row, int col, int count) {
   PrintAt(p, row, col, BackgroundFg(p), BackgroundBg(p), Repeat(static_cast<char>(p.FillChar), count));
@@ -29,20 +30,21 @@ void PrintShadow(Program& p, int row, int col, int count) {
 
 void ApplyTexture(Program& p) {
   p.ShadowChar = 32;
-  if (p.ScreenTexture == "Y") {
+  if (p.ScreenTexture == texture::kShaded) {
     p.FillChar = 176;
     p.ShadowChar = 178;
   }
-  if (p.ScreenTexture == "N") {
+  if (p.ScreenTexture == texture::kPlain) {
     p.FillChar = 32;
     p.ShadowChar = 177;
   }
   p.ShadowColour = 3;
-  if (p.ScreenTexture == "NC") p.ShadowColour = 0;
+  if (p.ScreenTexture == texture::kMonochrome) p.ShadowColour = 0;
 }
 
 void DrawBackground(Program& p) {
-  if (!p.ScreenTexture.empty() && p.ScreenTexture[0] == 'N') {
+  // Every texture but the shaded one is named after the plain one.
+  if (p.ScreenTexture.starts_with(texture::kPlain)) {
     Color(p, role::kCyanFill);
     p.screen().Cls();
     for (int row = 1; row <= 25; ++row) PrintAt(p, row, 80, role::kRightColumn, " ");
@@ -89,11 +91,11 @@ void DrawTitleBox(Program& p) {
           std::string(kBannerStart) + kPublicationNotice + p.BannerCredit);
 }
 
-void DrawDialogWindow(Program& p) {
+void DrawDialogWindow(Program& p, DialogTitle title) {
   const Rect window{8, 45, 10, 29};
   DrawBox(p, window, BoxStyle::Window, role::kWindow);
   DrawBoxShadow(p, window);
-  if (p.HelpMode == "Y")
+  if (title == DialogTitle::Help)
     PrintAt(p, 8, 51, role::kHelpTitle, "    HELP  WINDOW   ");
   else
     PrintAt(p, 8, 51, role::kWindowTitle, "   DIALOG WINDOW   ");

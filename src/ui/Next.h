@@ -13,7 +13,6 @@ enum class Next {
   DispatchCommand,
   ContinueStartUp,   // the CFIG command's re-entry into the start-up
   StartViewer,
-  OpenTopicNoFrame,  // a cross-reference or checklist detail from the viewer
   GenerateChecklist,
   End,
 };

@@ -3,7 +3,6 @@
 // the Program by reference; nothing is global, so tests can run many
 // programs in one process. Clearing every variable (the memory recovery) is
 // assigning a fresh ProgramState, which keeps the services.
-#include <array>
 #include <string>
 
 #include "platform/Files.h"
@@ -11,74 +10,9 @@
 #include "platform/Screen.h"
 #include "platform/Services.h"
 #include "platform/TextStore.h"
-#include "ui/FirmProfile.h"
+#include "ui/ProgramState.h"
 
 namespace tw {
-
-constexpr int kTextLines = 550;
-constexpr int kMenuItems = 45;
-constexpr int kWorkSlots = 70;
-
-struct ProgramState {
-  // Text arrays.
-  std::array<std::string, kTextLines + 1> TextLines{};  // 1..550
-  std::array<std::string, kMenuItems + 2> MenuItems{};  // 1..45
-  std::array<std::string, 6> MenuTitles{};               // 1..5
-  std::array<std::string, kWorkSlots + 1> WorkList{};    // field entry slots
-
-  // Positions over TextLines.
-  int TextEnd = 0, PrintFrom = 0, PrintEnd = 0;
-  int WindowTop = 0, WindowBottom = 0, ScrollEnd = 0;
-  // The viewer's return state.
-  std::string ViewMode;
-  int ReturnLine = 0, PendingReturn = 0, SavedBottom = 0, XrefLine = 0;
-  std::string EditMode;
-  // The reference list OpenTopic is working through.
-  std::string PendingRefs;
-
-  // Menu cursor.
-  std::string TopicCode;
-  int CurrentMenu = 0, MenuStep = 0, SelectedItem = 0, PendingMove = 0;
-  int ItemCount = 0, MenuOffset = 0, ItemNumber = 0, ScrollStep = 0;
-  std::string PendingKey, MenuWaiting, LastKey, HelpMode;
-
-  // Firm profile.
-  FirmProfile Firm;
-
-  // State and disk configuration.
-  std::string StateName, StateCode, BookTitle, StateField;
-  std::string ColourDisplay, DriveLetters, ProgramDrive, TextDrive;
-  std::string LastStartDate, ScreenTexture;
-  int AgeReminderMonth = 0, ConfigChanged = 0;
-
-  // Screen texture.
-  int FillChar = 0, ShadowChar = 0, ShadowColour = 0;
-
-  // Edition age.
-  int MonthNumber = 0, EditionMonth = 0, AgeLimitMonth = 0;
-  int EditionOld = 0, ReminderDue = 0;
-
-  // Shared constants set at start-up.
-  std::string UpperHalfLine, TenBlanks, BannerCredit;
-
-  // Field entry inputs.
-  int FieldRow = 0, FieldCol = 0, FieldLength = 0;
-
-  // The built-in data list's read position (an item number, 1-based).
-  int DataListPosition = 1;
-
-  // Worksheet undo state.
-  std::string UndoText, UndoKind;
-  int UndoLine = 0;
-  // The worksheet editor's typing mode: overwrite at start, kept from one
-  // worksheet run to the next.
-  enum class Typing { Overwrite, Insert };
-  Typing TypingMode = Typing::Overwrite;
-
-  // Set when a memory recovery has just run, so a command that still finds
-  // memory short runs anyway instead of recovering without end.
-  bool RecoveredOnce = false;
-};
 
 struct Services {
   Screen& screen;

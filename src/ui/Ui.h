@@ -2,6 +2,7 @@
 // What every screen shares: the main screen's layers and textures, the
 // dialog window and its clearing, the double-line boxes, the built-in data
 // list, and the small steps every command takes around its dialog.
+#include <optional>
 #include <string>
 
 #include "ui/Draw.h"
@@ -25,8 +26,9 @@ void DrawBackground(Program& p);
 void DrawStatusLine(Program& p);
 void DrawTitleBox(Program& p);
 
-// The dialog window and the menu pane.
-void DrawDialogWindow(Program& p);
+// The dialog window and the menu pane; help shows its own title on it.
+enum class DialogTitle { Dialog, Help };
+void DrawDialogWindow(Program& p, DialogTitle title = DialogTitle::Dialog);
 void EraseDialogWindow(Program& p);
 void ClearMenuPane(Program& p);
 void ClearDialog(Program& p);
@@ -36,16 +38,36 @@ void ShowEscHint(Program& p);
 // A double-line box of 31 columns inside; the text after it is written in
 // the same colour.
 void DrawDoubleBox(Program& p, int top, int left, int innerRows, Attr attr);
-// The selection dialog: edit form while EditMode is "EDIT", else the
+// The selection dialog: edit form while a worksheet is open, else the
 // document form.
 void SelectBox(Program& p);
+
+// The menus, in the order of the menu bar.
+constexpr int kMainMenu = 1, kStartUpMenu = 2, kTaxMenu = 3, kLegalMenu = 4, kChecklistsMenu = 5;
+constexpr int kMenuCount = 5;
+
+// Where the menu loop puts the bar when the menus come back: on `item` of
+// `menu`, the menu's frame drawn again; either may stay as it is.
+struct MenuTarget {
+  std::optional<int> menu = std::nullopt;  // 1..5
+  std::optional<int> item = std::nullopt;  // 1..the menu's item count
+};
+void SetMenuCursor(Program& p, MenuTarget target);
 
 // A command that runs in the dialog window: the menu bar is parked and the
 // Esc hint shown; leaving clears the dialog and goes back to the menu.
 void BeginCommand(Program& p);
 [[nodiscard]] Next LeaveDialog(Program& p);
-// Sets ScrollStep from LastKey; other keys leave it unchanged.
-void DecodeScrollKey(Program& p);
+// The scroll step of a key (scroll::kLine, kPage, kToTop, kToEnd or their
+// negatives); nothing for a key that does not scroll.
+std::optional<int> DecodeScrollKey(const std::string& key);
+// The scroll keys of the viewer and the index: the decoder's, and the space
+// bar or "+" a line down, "-" a line up.
+std::optional<int> WindowScrollStep(const std::string& key);
+// The viewer's current line, whose MORE? detail or cross-reference Enter
+// opens: the window's sixth row, seven lines above its bottom line.
+constexpr int kViewerLineAboveBottom = 7;
+inline int CurrentViewerLine(const Program& p) { return p.WindowBottom - kViewerLineAboveBottom; }
 // Waits for a key with the cursor on (row, col) as WaitKeyAt does; a wheel
 // notch arrives as Up or Down, the key that scrolls one step, and a click
 // is not a key.

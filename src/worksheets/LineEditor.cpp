@@ -6,13 +6,12 @@
 #include "platform/Keys.h"
 #include "topics/Topics.h"
 #include "ui/Ui.h"
+#include "ui/Vocabulary.h"
 
 namespace tw {
 
 namespace {
 
-// DecodeScrollKey's markers for Home and End.
-constexpr int kToTop = 55, kToEnd = 49;
 // The editing field: the row below the current line, and the columns the
 // cursor may reach (line positions 11 to 71; 1 to 10 are marker and margin).
 constexpr int kFieldRow = 16;
@@ -243,8 +242,8 @@ void UndoLast(Program& p) {
   const int answerCol = 18 + static_cast<int>(("Do you want to undo last line you " + p.UndoKind + "? [").size());
   for (;;) {
     std::string k = WaitKeyAt(p, 10, answerCol);
-    if (k == key::kEsc || k == "N" || k == "n") break;
-    if (k == "Y" || k == "y") {
+    if (k == key::kEsc || key::IsLetter(k, 'N')) break;
+    if (key::IsLetter(k, 'Y')) {
       undo = true;
       break;
     }
@@ -269,7 +268,6 @@ void UndoLast(Program& p) {
 // edit it; keys typed ahead are dropped.
 void ShowEditWindow(Program& p) {
   PaintWindow(p);
-  p.ScrollStep = 0;
   ShowTypingMode(p);
   if (IsAnswerLine(p, CurrentLine(p))) {
     PrintAt(p, 15, 5, role::kEditPrompt, "EDIT THIS?  " + Chr(16));
@@ -278,18 +276,24 @@ void ShowEditWindow(Program& p) {
   p.svc.keyboard.Flush(15);
 }
 
-// Reads keys until one scrolls (ScrollStep set; returns ""), asks for an
-// edit ("+", "-" or Enter) or leaves (Esc). F2 and Ins act on the way.
-std::string ReadEditorKeys(Program& p) {
+// What the user asked of the editor: an edit ("+", "-" or Enter), to leave
+// (Esc), or, with no key, to scroll by `step`.
+struct EditorRequest {
+  std::string key = {};
+  int step = 0;
+};
+
+// Reads keys until one scrolls, asks for an edit or leaves. F2 and Ins act
+// on the way.
+EditorRequest ReadEditorKeys(Program& p) {
   for (;;) {
     std::string k = WaitKeyAt(p, 15, 5);  // the current line
     p.LastKey = k;
-    DecodeScrollKey(p);
     if (key::Scan(k) == key::kF2) UndoLast(p);
     if (key::Scan(k) == key::kIns) SwitchTypingMode(p);
-    if (k == " ") p.ScrollStep = 1;
-    if (k == key::kEsc || k == "-" || k == "+" || k == key::kEnter) return k;
-    if (p.ScrollStep != 0) return "";
+    if (k == key::kEsc || k == "-" || k == "+" || k == key::kEnter) return {k};
+    if (k == " ") return {.step = scroll::kLine};
+    if (std::optional<int> step = DecodeScrollKey(k)) return {.step = *step};
   }
 }
 
@@ -302,16 +306,16 @@ int ApplyEdit(Program& p, const std::string& edit) {
   return LineEdit(p).Run();
 }
 
-void MoveEditWindow(Program& p) {
-  if (p.ScrollStep == kToTop) {
+void MoveEditWindow(Program& p, int step) {
+  if (step == scroll::kToTop) {
     p.WindowTop = p.PrintFrom;
     p.WindowBottom = p.PrintFrom + 12;
-  } else if (p.ScrollStep == kToEnd) {
+  } else if (step == scroll::kToEnd) {
     p.WindowBottom = p.ScrollEnd;
     p.WindowTop = p.ScrollEnd - 12;
   } else {
-    p.WindowTop += p.ScrollStep;
-    p.WindowBottom += p.ScrollStep;
+    p.WindowTop += step;
+    p.WindowBottom += step;
   }
 }
 
@@ -353,10 +357,9 @@ void MemoryGauge(Program& p) {
 void EditWorksheet(Program& p) {
   for (;;) {
     ShowEditWindow(p);
-    const std::string k = ReadEditorKeys(p);
-    if (k == key::kEsc) return;
-    if (!k.empty()) p.ScrollStep = ApplyEdit(p, k);
-    MoveEditWindow(p);
+    const EditorRequest request = ReadEditorKeys(p);
+    if (request.key == key::kEsc) return;
+    MoveEditWindow(p, request.key.empty() ? request.step : ApplyEdit(p, request.key));
   }
 }
 

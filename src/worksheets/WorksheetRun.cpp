@@ -9,6 +9,7 @@
 #include "platform/Keys.h"
 #include "topics/Topics.h"
 #include "ui/Ui.h"
+#include "ui/Vocabulary.h"
 #include "worksheets/LineEditor.h"
 #include "worksheets/WorksheetFiles.h"
 #include "worksheets/Worksheets.h"
@@ -60,10 +61,7 @@ void WorksheetRun::ShowChoice() {
 // "S", "C" or Esc.
 std::string WorksheetRun::AskChoice() {
   for (;;) {
-    p_.FieldRow = 18;
-    p_.FieldCol = 59;
-    p_.FieldLength = 1;
-    std::string answer = EnterField(p_);
+    std::string answer = EnterField(p_, {.row = 18, .col = 59, .length = 1});
     if (answer == "S" || answer == "C" || answer == key::kEsc) return answer;
     Tone(p_, 500, 3);
   }
@@ -139,13 +137,13 @@ std::optional<Next> WorksheetRun::Compose(bool continuing) {
     std::string& line = p_.TextLines[i];
     if (!line.empty() && line[0] == '>') line[0] = kAnswerMarker;
   }
-  p_.EditMode = "EDIT";
+  p_.EditMode = kWorksheetOpen;
   static_cast<void>(FinishText(p_));  // returns here while editing
   DrawTextWindow(p_);
   if (diskSwapped_) DiskReminder();
   p_.WindowTop = 1;
   p_.WindowBottom = 13;
-  ++p_.SelectedItem;  // lowered again when the run leaves
+  ++p_.SelectedItem;  // the item while editing; lowered again when the run leaves
   return std::nullopt;
 }
 
@@ -203,8 +201,7 @@ Next WorksheetRun::Run() {
   ShowChoice();
   std::string answer = AskChoice();
   if (answer == key::kEsc) {
-    p_.CurrentMenu = 3;  // ShowMenu steps back to Business Start Up
-    p_.MenuStep = -1;
+    SetMenuCursor(p_, {.menu = kStartUpMenu});
     return LeaveDialog(p_);
   }
   if (std::optional<Next> left = Compose(answer == "C")) return *left;
@@ -217,18 +214,15 @@ Next WorksheetRun::Run() {
     std::string k;
     for (;;) {
       k = WaitKeyAt(p_, 13, 25);  // the first choice
-      if (k == "p") k = "P";
-      if (k == "s") k = "S";
-      if (k == key::kEnter || k == key::kEsc || k == "P" || k == "S") break;
+      if (k == key::kEnter || k == key::kEsc || key::IsLetter(k, 'P') || key::IsLetter(k, 'S')) break;
     }
-    if (k == "S") {
+    if (key::IsLetter(k, 'S')) {
       SaveWorksheet();
-    } else if (k == "P") {
+    } else if (key::IsLetter(k, 'P')) {
       PaintWindow(p_);
-      PrintText(p_);
+      PrintText(p_, {p_.PrintFrom, p_.PrintEnd});
     } else if (k == key::kEsc) {
-      --p_.SelectedItem;
-      p_.PendingMove = 1;
+      SetMenuCursor(p_, {.item = p_.SelectedItem});
       return LeaveViewer(p_);
     }
   }

@@ -44,11 +44,7 @@ TEST_P(FieldEntry, Returns) {
   Scenario s;
   for (const std::string& k : c.keys) s.Key(k);
   Program& p = s.Build();
-  p.FieldRow = 10;
-  p.FieldCol = 20;
-  p.FieldLength = c.length;
-  EXPECT_EQ(EnterField(p), c.result);
-  EXPECT_EQ(p.FieldLength, 0) << "the length is reset for the next caller";
+  EXPECT_EQ(EnterField(p, {.row = 10, .col = 20, .length = c.length}), c.result);
   EXPECT_TRUE(s.keyboard().Empty()) << "every key was read";
 }
 
@@ -73,10 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
 std::string FieldAfter(Scenario& s, std::initializer_list<std::string> keys) {
   s.Keys(keys);
   Program& p = s.Build();
-  p.FieldRow = 10;
-  p.FieldCol = 20;
-  p.FieldLength = 5;
-  EXPECT_THROW(EnterField(p), ScriptExhausted);
+  EXPECT_THROW(EnterField(p, {.row = 10, .col = 20, .length = 5}), ScriptExhausted);
   return s.Row(10, 19, 7);
 }
 

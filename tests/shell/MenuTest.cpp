@@ -98,21 +98,14 @@ TEST(Menu, IgnoredKeyRedrawsStatusLineAndWaits) {
 }
 
 TEST(Menu, DecodeScrollKey) {
-  Scenario s;
-  Program& p = s.Build();
   struct {
     std::string key;
-    int step;
+    std::optional<int> step;  // none: the key does not scroll
   } cases[] = {{"9", -12}, {test::KeyNamed("PgUp"), -12}, {"3", 12}, {test::KeyNamed("PgDn"), 12},
                {"8", -1},  {test::KeyNamed("Up"), -1},     {"2", 1},  {test::KeyNamed("Down"), 1},
                {"7", 55},  {test::KeyNamed("Home"), 55},   {"1", 49}, {test::KeyNamed("End"), 49},
-               {"5", 99},  {"\r", 99},                      {"\x1b", 99}};
-  for (const auto& c : cases) {
-    p.ScrollStep = 99;
-    p.LastKey = c.key;
-    DecodeScrollKey(p);
-    EXPECT_EQ(p.ScrollStep, c.step);
-  }
+               {"5", {}},  {"\r", {}},                      {"\x1b", {}}, {"", {}}};
+  for (const auto& c : cases) EXPECT_EQ(DecodeScrollKey(c.key), c.step) << "key " << c.key;
 }
 
 TEST(Menu, TenThousandCommandsRunInConstantStack) {

@@ -156,10 +156,8 @@ TEST(TopicReader, OpenTopicLoadsTheListInOrderAndFinishes) {
   Scenario s;
   s.HomeFile("F206.QDX", Lines({"first file"})).HomeFile("F205.QDX", Lines({"second file"}));
   Program& p = s.Build();
-  p.TextLines[1] = "\\206\\205";
-  p.WindowBottom = 1;
   p.TopicCode = "CASH";
-  EXPECT_EQ(OpenTopic(p, TopicEntry::FromViewer), Next::StartViewer);
+  EXPECT_EQ(OpenTopic(p, TopicEntry::FromViewer, "\\206\\205"), Next::StartViewer);
   EXPECT_EQ(p.TextLines[14].substr(0, 10), "first file");
   EXPECT_EQ(p.TextLines[15].substr(0, 11), "second file");
   EXPECT_EQ(p.TextLines[16], Fit(Repeat(' ', 7) + Chr(218) + Repeat(196, 55) + Chr(191), 71));
@@ -175,9 +173,7 @@ TEST(TopicReader, AMissingFileShowsALineAndTheRestStillLoads) {
   Scenario s;
   s.WithoutDeliveredData().HomeFile("F205.QDX", Lines({"second file"}));
   Program& p = s.Build();
-  p.TextLines[1] = "\\206\\205";
-  p.WindowBottom = 1;
-  (void)OpenTopic(p, TopicEntry::FromViewer);
+  (void)OpenTopic(p, TopicEntry::FromViewer, "\\206\\205");
   EXPECT_NE(p.TextLines[14].find("F206.QDX"), std::string::npos);
   EXPECT_EQ(p.TextLines[15].substr(0, 11), "second file");
 }
@@ -197,10 +193,8 @@ TEST(TopicReader, LowMemorySkipsTheRestOfTheList) {
   Scenario s;
   s.HomeFile("F206.QDX", Lines({"first"})).HomeFile("F205.QDX", Lines({"second"}));
   Program& p = s.Build();
-  p.TextLines[1] = "\\206\\205";
-  p.WindowBottom = 1;
   p.svc.store.capacity = 11999 + (TextStore::kDefaultCapacity - FreeTextMemory(p));
-  (void)OpenTopic(p, TopicEntry::FromViewer);
+  (void)OpenTopic(p, TopicEntry::FromViewer, "\\206\\205");
   EXPECT_EQ(p.TextEnd, 13 + 9) << "header area and disclaimer only";
 }
 
