@@ -13,55 +13,6 @@
 
 namespace tw::test {
 
-Firm::Firm() : f(SoleTrucker()) {}
-
-Firm& Firm::Employees(int n) {
-  f.Employees = " " + std::to_string(n);
-  return *this;
-}
-Firm& Firm::Entity(const std::string& entity) {
-  f.Entity = entity;
-  if (entity.find("Partnership") != std::string::npos) f.SoleOwner = "N";
-  return *this;
-}
-Firm& Firm::SeveralOwners() {
-  f.SoleOwner = "N";
-  return *this;
-}
-Firm& Firm::Closely(const std::string& yn) {
-  f.CloselyHeld = yn;
-  return *this;
-}
-Firm& Firm::Started() {
-  f.Started = "Y";
-  f.Franchise = "";
-  return *this;
-}
-Firm& Firm::Inventory() {
-  f.Inventory = "Y";
-  return *this;
-}
-Firm& Firm::Category(int n) {
-  f.BusinessCategory = n;
-  return *this;
-}
-Firm& Firm::Gross(const std::string& gross) {
-  f.GrossClass = gross;
-  return *this;
-}
-Firm& Firm::Pension() {
-  f.PensionPlan = "Y";
-  return *this;
-}
-Firm& Firm::Exporter() {
-  f.Exporter = "Y";
-  return *this;
-}
-Firm& Firm::Franchise(const std::string& yn) {
-  f.Franchise = yn;
-  return *this;
-}
-
 std::string StateNamed(const std::string& code) {
   static const std::map<std::string, std::string> names = [] {
     std::ifstream in(DeliveredData() / "STATENAM.QDX", std::ios::binary);

@@ -4,29 +4,11 @@
 #include <vector>
 
 #include "checklist/FirmProfileFile.h"
+#include "support/Firms.h"
 
 namespace tw::test {
 
 inline const std::string I(10, ' ');  // the indent of every item
-
-// A complete profile, built up from a new sole proprietorship working
-// alone, without inventory, in category 10.
-struct Firm {
-  FirmProfile f;
-  Firm();
-  Firm& Employees(int n);
-  Firm& Entity(const std::string& entity);  // owners follow the entity
-  Firm& SeveralOwners();
-  Firm& Closely(const std::string& yn);
-  Firm& Started();
-  Firm& Inventory();
-  Firm& Category(int n);
-  Firm& Gross(const std::string& gross);
-  Firm& Pension();
-  Firm& Exporter();
-  Firm& Franchise(const std::string& yn);
-  operator const FirmProfile&() const { return f; }
-};
 
 // The state name of a code in the delivered state list.
 std::string StateNamed(const std::string& code);

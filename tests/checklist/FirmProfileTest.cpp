@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "checklist/FirmProfileFile.h"
+#include "support/Firms.h"
 #include "support/Harness.h"
 
 namespace tw {
@@ -8,23 +9,18 @@ namespace {
 
 using test::Scenario;
 
+// A profile unlike the builder's own in every answer it can change.
 FirmProfile Sample() {
-  FirmProfile f;
-  f.FirmName = "ABC     ";
-  f.Started = "N";
-  f.Employees = " 12";
-  f.SoleOwner = "N";
-  f.Entity = "Limited Partnership";
-  f.CloselyHeld = "N";
-  f.GrossClass = "Over  $5 Mil.";
-  f.Franchise = "";
-  f.Exporter = "Y";
-  f.Inventory = "Y";
-  f.PensionPlan = "N";
-  f.BusinessType = "Retail store";
-  f.ProfileComplete = "Y";
-  f.BusinessCategory = 1;
-  return f;
+  return test::Firm()
+      .Named("ABC     ")
+      .Employees(12)
+      .Entity("Limited Partnership")
+      .Gross("Over  $5 Mil.")
+      .Franchise("")
+      .Exporter()
+      .Inventory()
+      .Category(1)
+      .Type("Retail store");
 }
 
 TEST(FirmProfile, FileFormAndRoundTrip) {

@@ -48,24 +48,6 @@ std::string KeyNamed(const std::string& name) { return tw::KeyNamed(name); }
 
 fs::path DeliveredData() { return TRADEWISE_SOURCE_DATA; }
 
-FirmProfile SoleTrucker() {
-  FirmProfile f;
-  f.FirmName = "ACME TOOLS";
-  f.Started = "N";
-  f.Employees = " 0";
-  f.SoleOwner = "Y";
-  f.Entity = "Sole Proprietorship";
-  f.CloselyHeld = "N";
-  f.GrossClass = "Under $5 Mil.";
-  f.Franchise = "N";
-  f.Exporter = "N";
-  f.Inventory = "N";
-  f.PensionPlan = "N";
-  f.BusinessType = "Trucking or transportation";
-  f.ProfileComplete = "Y";
-  f.BusinessCategory = 10;
-  return f;
-}
 
 Scenario::Scenario() {
   home_ = scratch_.path();

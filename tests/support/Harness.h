@@ -25,9 +25,6 @@ std::string KeyNamed(const std::string& name);
 // The delivered data directory of the source tree.
 std::filesystem::path DeliveredData();
 
-// A complete firm profile: a sole proprietorship in trucking, working alone.
-FirmProfile SoleTrucker();
-
 class Scenario {
  public:
   Scenario();

@@ -9,6 +9,7 @@
 #include "checklist/FirmProfileFile.h"
 #include "platform/Cp437.h"
 #include "platform/terminal/Placement.h"
+#include "support/Firms.h"
 #include "support/Harness.h"
 
 namespace tw {
@@ -43,7 +44,7 @@ TEST_P(TwentyFourRows, NoTextIsLeftOut) {
   const Walk& w = GetParam();
   test::Scenario s;
   s.Date(w.date).Configured("OHIO", "OH", w.texture, w.lastStart).Monochrome(w.mono);
-  if (w.firm) s.HomeFile("FIRMINFO.QDX", FirmProfileBytes(test::SoleTrucker()));
+  if (w.firm) s.HomeFile("FIRMINFO.QDX", FirmProfileBytes(test::Firm()));
   for (const std::string& k : w.keys) s.Key(k);
   RowDropper dropper;
   int frames = 0, dropped = 0;

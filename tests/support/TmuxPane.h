@@ -260,7 +260,12 @@ inline std::string ProgramCommand(const Tmux& t, const std::string& env, const s
 
 inline bool OnMainScreen(Tmux& t) { return t.TextAt(25, 3, 7) == "F1-HELP"; }
 
-#define REQUIRE_TMUX() \
-  if (::tw::test::pane::TmuxMissing()) GTEST_SKIP() << "tmux is not installed"
+// Without tmux the runs are skipped on a developer's machine, but CI
+// installs it (make deps), so there its absence is a failure.
+#define REQUIRE_TMUX()                                                   \
+  if (::tw::test::pane::TmuxMissing()) {                                 \
+    if (std::getenv("CI") != nullptr) FAIL() << "tmux is not installed"; \
+    GTEST_SKIP() << "tmux is not installed";                             \
+  }
 
 }  // namespace tw::test::pane

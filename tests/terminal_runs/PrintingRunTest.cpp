@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "TmuxPane.h"
+#include "support/TmuxPane.h"
 #include "support/Shell.h"
 
 namespace {
