@@ -35,10 +35,11 @@ package: deps
 test: deps build
 	cd $(BUILD_DIR) && ctest --output-on-failure --parallel $$(nproc)
 
-# Static analysis of src/ with the checks in .clang-tidy; any finding fails.
+# Static analysis of src/ and tools/ with the checks in .clang-tidy; any
+# finding fails.
 tidy: deps build
-	run-clang-tidy -p $(BUILD_DIR) -quiet "$(CURDIR)/src/" >$(BUILD_DIR)/tidy.log 2>&1 || { cat $(BUILD_DIR)/tidy.log; exit 1; }
-	@echo "clang-tidy: src/ is clean"
+	run-clang-tidy -p $(BUILD_DIR) -quiet "$(CURDIR)/src/" "$(CURDIR)/tools/" >$(BUILD_DIR)/tidy.log 2>&1 || { cat $(BUILD_DIR)/tidy.log; exit 1; }
+	@echo "clang-tidy: src/ and tools/ are clean"
 
 # The terminal benchmark (bench/): the program in a pseudo-terminal, bytes
 # per action against their floor, latency, CPU per key, idle wake-ups; then

@@ -34,9 +34,9 @@ namespace {
 
 class NullPort : public tw::PrinterPort {
  public:
-  bool Open(std::string&) override { return true; }
-  bool Write(std::string_view) override { return true; }
-  bool Close(std::string&) override { return true; }
+  bool Open(std::string& /*error*/) override { return true; }
+  bool Write(std::string_view /*bytes*/) override { return true; }
+  bool Close(std::string& /*error*/) override { return true; }
 };
 
 bool IsBlank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
@@ -48,7 +48,7 @@ std::set<std::size_t> LinesRead(tw::Program& p, const std::string& code) {
   tw::ReadTextFile(p, "TAGGED.QDX");
   std::set<std::size_t> read;
   for (int i = 1; i <= p.TextEnd; ++i)
-    if (p.TextLines[i].rfind("#", 0) == 0) read.insert(std::stoul(p.TextLines[i].substr(1)));
+    if (p.TextLines[i].rfind('#', 0) == 0) read.insert(std::stoul(p.TextLines[i].substr(1)));
   return read;
 }
 
@@ -82,9 +82,10 @@ std::vector<std::size_t> CountStateLines(tw::Program& p, const std::string& topi
     common = both;
   }
   std::vector<std::size_t> counts;
+  counts.reserve(perState.size());
   for (const auto& read : perState)
     counts.push_back(static_cast<std::size_t>(std::count_if(
-        read.begin(), read.end(), [&](std::size_t i) { return !common.count(i) && !IsBlank(fields[i]); })));
+        read.begin(), read.end(), [&](std::size_t i) { return !common.contains(i) && !IsBlank(fields[i]); })));
   return counts;
 }
 
@@ -144,6 +145,7 @@ int main(int argc, char** argv) {
     if (f.size() >= 2) codes.push_back(f.substr(0, 2));
   std::vector<std::string> topics(argv + 2, argv + argc);
   std::vector<std::vector<std::size_t>> counts;
+  counts.reserve(topics.size());
   for (const std::string& topic : topics) counts.push_back(CountStateLines(p, topic, codes));
   fs::remove_all(home);
 

@@ -36,7 +36,7 @@ class HelpFile {
     }
     Close();
     for (int item = first_; item <= last_; ++item)
-      if (!found_.count(item))
+      if (!found_.contains(item))
         Add(0, Severity::Error,
             "no entry for item " + std::to_string(item) + " " + kItemWords[item] + ": F1 on it stops the program");
   }

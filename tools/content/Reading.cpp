@@ -17,7 +17,8 @@ constexpr std::size_t kFieldLimit = 255;
 // Bytes that look like text saved as UTF-8 rather than code page 437.
 bool LooksLikeUtf8(const std::string& s) {
   for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-    auto b0 = static_cast<unsigned char>(s[i]), b1 = static_cast<unsigned char>(s[i + 1]);
+    auto b0 = static_cast<unsigned char>(s[i]);
+    auto b1 = static_cast<unsigned char>(s[i + 1]);
     bool cont1 = (b1 & 0xC0) == 0x80;
     if ((b0 == 0xC2 && b1 >= 0xA0 && b1 <= 0xBF) || (b0 == 0xC3 && cont1)) return true;
     if (i + 2 < s.size() && b0 == 0xE2 && b1 >= 0x80 && b1 <= 0x9F &&

@@ -23,7 +23,7 @@ void CheckSelfTest(Context& c) {
     c.Add(file, 0, Severity::Error,
           "holds " + std::to_string(r.maxStored) + " lines as read; the self-test is 12 pages of 13 lines, 156");
   for (int page = 2; page <= 11; ++page) {
-    std::size_t top = static_cast<std::size_t>(13 * (page - 1));
+    const std::size_t top = 13 * static_cast<std::size_t>(page - 1);
     if (top + 13 > r.stored.size()) break;
     // The answer prompt covers screen columns 20 to 58: characters 16 to 54.
     const Field& last = fields[r.stored[top + 12]];

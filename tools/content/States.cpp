@@ -20,7 +20,7 @@ void CheckStateCode(Context& c, const std::string& file, const Field& f, const s
     c.Add(file, f.line, Severity::Error, "code NE: the program's code for Nebraska is NB");
   else if (code == "WI")
     c.Add(file, f.line, Severity::Error, "code WI: the program's code for Wisconsin is WS");
-  else if (!kStateCodes.count(code))
+  else if (!kStateCodes.contains(code))
     c.Add(file, f.line, Severity::Error, "\"" + code + "\" is not one of the program's state codes");
   if (!seen.insert(code).second) c.Add(file, f.line, Severity::Error, "code " + code + " appears twice");
 }
@@ -51,13 +51,14 @@ void CheckStateEntries(Context& c, const std::string& file, const std::vector<Fi
       c.Add(file, f.line, Severity::Error, "entry \"" + s + "\" is not a two-letter code, a blank and the name");
       continue;
     }
-    std::string code = s.substr(0, 2), name = s.substr(3);
+    std::string code = s.substr(0, 2);
+    std::string name = s.substr(3);
     CheckStateCode(c, file, f, code, seen);
     CheckStateName(c, file, f, name, previous);
-    if (i < 51) c.states.push_back({code, RightTrim(name)});
+    if (i < 51) c.states.emplace_back(code, RightTrim(name));
   }
   for (const std::string& code : kStateCodes)
-    if (!seen.count(code)) c.Add(file, 0, Severity::Error, "no entry for the state code " + code);
+    if (!seen.contains(code)) c.Add(file, 0, Severity::Error, "no entry for the state code " + code);
 }
 
 // The codes the topics' passages may name: the list's and the program's,
@@ -65,7 +66,7 @@ void CheckStateEntries(Context& c, const std::string& file, const std::vector<Fi
 void LearnStateCodes(Context& c) {
   for (const auto& s : c.states) c.knownCodes.insert(s.first);
   if (c.states.empty())  // judge the topics by the program's codes all the same
-    for (const std::string& code : kStateCodes) c.states.push_back({code, "DISTRICT OF COLUMBIA"});
+    for (const std::string& code : kStateCodes) c.states.emplace_back(code, "DISTRICT OF COLUMBIA");
   c.knownCodes.insert(kStateCodes.begin(), kStateCodes.end());
   c.knownCodes.erase("NE");
   c.knownCodes.erase("WI");

@@ -40,7 +40,7 @@ void TakeSectionLine(ReaderState& r, Pass& pass, const std::string& f, std::size
   } else if (tag == "EN") {
     r.mode = r.matched ? Mode::Stop : Mode::Common;
   } else {
-    if (r.mode == Mode::StateIn) pass.leaks.push_back({i, r.openedAt});
+    if (r.mode == Mode::StateIn) pass.leaks.emplace_back(i, r.openedAt);
     if (r.mode == Mode::Common) r.mode = Mode::StateSkip;
     if (tag == "NF" && r.mode == Mode::StateSkip) r.mode = Mode::Stop;
   }
@@ -112,7 +112,7 @@ void CheckSectionLine(Context& c, const std::string& file, const Field& f) {
       c.Add(file, f.line, Severity::Error, "state code NE: the program's code for Nebraska is NB");
     else if (code == "WI")
       c.Add(file, f.line, Severity::Error, "state code WI: the program's code for Wisconsin is WS");
-    else if (!c.knownCodes.count(code))
+    else if (!c.knownCodes.contains(code))
       c.Add(file, f.line, Severity::Error, "\"" + code + "\" is not one of the state codes of STATENAM.QDX");
     else if (!seen.insert(code).second)
       c.Add(file, f.line, Severity::Warning, "state code " + code + " is listed twice");
@@ -121,7 +121,8 @@ void CheckSectionLine(Context& c, const std::string& file, const Field& f) {
 
 void CheckMarkers(Context& c, const std::string& file, const Field& f) {
   const std::string& s = f.text;
-  int names = 0, states = 0;
+  int names = 0;
+  int states = 0;
   for (std::size_t at = s.find('@'); at != std::string::npos; at = s.find('@', at + 1)) {
     auto letterAt = [&](std::size_t i) { return i < s.size() && std::isalpha(static_cast<unsigned char>(s[i])); };
     std::size_t length = 0;
@@ -137,9 +138,9 @@ void CheckMarkers(Context& c, const std::string& file, const Field& f) {
       std::size_t end = at + 1;
       while (letterAt(end) || (end < s.size() && s[end] == ':')) ++end;
       std::string word = s.substr(at, end - at);
-      std::string hint = word.rfind("@CODE", 0) == 0 ? "; a section line begins with \"@CODE:\" in column 1" : "";
-      c.Add(file, f.line, Severity::Error,
-            "misspelt marker \"" + word + "\": only @NAME and @STATE are replaced" + hint);
+      std::string message = "misspelt marker \"" + word + "\": only @NAME and @STATE are replaced";
+      if (word.rfind("@CODE", 0) == 0) message += "; a section line begins with \"@CODE:\" in column 1";
+      c.Add(file, f.line, Severity::Error, message);
     } else {
       c.Add(file, f.line, Severity::Warning, "a stray \"@\" (markers are @NAME and @STATE)");
     }

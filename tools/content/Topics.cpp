@@ -48,9 +48,9 @@ const char* const kChecklistLists[] = {
 // A printer port that prints nothing: the checker's program never prints.
 class NullPort : public PrinterPort {
  public:
-  bool Open(std::string&) override { return true; }
-  bool Write(std::string_view) override { return true; }
-  bool Close(std::string&) override { return true; }
+  bool Open(std::string& /*error*/) override { return true; }
+  bool Write(std::string_view /*bytes*/) override { return true; }
+  bool Close(std::string& /*error*/) override { return true; }
 };
 
 // The built-in topic index as (name, reference list), read through the
@@ -68,7 +68,7 @@ std::vector<std::pair<std::string, std::string>> IndexEntries(const fs::path& da
   SetDataListPosition(p, 10);  // items 1 to 9 are the disclaimer box
   for (int item = 10; item <= DataListSize(); ++item) {
     std::string text = ReadDataItem(p);
-    if (text.size() > 28 && text[28] == '\\') entries.push_back({RightTrim(text.substr(0, 28)), text.substr(28)});
+    if (text.size() > 28 && text[28] == '\\') entries.emplace_back(RightTrim(text.substr(0, 28)), text.substr(28));
   }
   return entries;
 }
@@ -143,13 +143,13 @@ void CheckReferences(Context& c) {
   std::set<std::string> seenUse;
   for (const Usage& u : c.uses) CheckUse(c, u, usedBy, seenUse);
   for (const auto& [number, users] : usedBy) {
-    if (c.topicLines.count(number)) continue;
+    if (c.topicLines.contains(number)) continue;
     std::string who;
     for (const std::string& w : users) who += (who.empty() ? "" : "; ") + w;
     c.Add("F" + number + ".QDX", 0, Severity::MissingTopic, "missing topic file, referenced by " + who);
   }
   for (const auto& [number, lines] : c.topicLines)
-    if (!usedBy.count(number))
+    if (!usedBy.contains(number))
       c.Add("F" + number + ".QDX", 0, Severity::Warning,
             "no menu item, index entry, checklist line, cross-reference or worksheet opens this file");
 }

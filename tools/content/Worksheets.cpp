@@ -22,7 +22,9 @@ void CheckTemplate(Context& c, const std::string& file, const std::vector<Field>
     c.Add(file, fields[0].line, Severity::Warning,
           "a template's header line makes the reader append the chapter block to the worksheet itself once the "
           "edition is old");
-  int answers = 0, endLine = 0, lastAnswer = 0;
+  int answers = 0;
+  int endLine = 0;
+  int lastAnswer = 0;
   for (std::size_t i : r.stored) {
     const Field& f = fields[i];
     if (!f.text.empty() && f.text[0] == '>') {
@@ -52,13 +54,13 @@ void CheckIntroduction(Context& c, const std::string& file, const std::vector<Fi
 
 // The shared worksheet instructions and the templates are composed into a
 // worksheet and may go without a header.
-bool IsComposedIntoWorksheet(const std::string& number) { return number == "213" || kTemplates.count(number) > 0; }
+bool IsComposedIntoWorksheet(const std::string& number) { return number == "213" || kTemplates.contains(number); }
 
 void CheckWorksheetPart(Context& c, const std::string& number, const std::string& file,
                         const std::vector<Field>& fields, const TextResult& r) {
-  if (kTemplates.count(number))
+  if (kTemplates.contains(number))
     CheckTemplate(c, file, fields, r);
-  else if (kIntroductions.count(number) || number == "213")
+  else if (kIntroductions.contains(number) || number == "213")
     CheckIntroduction(c, file, fields, r);
 }
 

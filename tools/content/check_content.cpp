@@ -31,7 +31,9 @@ int main(int argc, char** argv) {
   }
 
   using tw::content::Severity;
-  int errors = 0, warnings = 0, missing = 0;
+  int errors = 0;
+  int warnings = 0;
+  int missing = 0;
   for (const tw::content::Finding& f : tw::content::CheckContent(dir)) {
     std::cout << tw::content::FormatFinding(f) << "\n";
     if (f.severity == Severity::Error) ++errors;
