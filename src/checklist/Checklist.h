@@ -8,6 +8,11 @@ namespace tw {
 // DATA (the questionnaire) or STAT (the state confirmation), in the dialog
 // window; carrying on means back to the dispatcher.
 [[nodiscard]] Handover RunFirmQuestionnaire(Program& p);
+// The states with a lie-detector law of their own, whose checklist says the
+// state forbids the tests for hiring (F253 gives each law): two-letter
+// codes separated by blanks.
+extern const char* const kLieDetectorLawStates;
+
 // Builds the checklist into TextLines and hands it to the viewer (or shows
 // the guard message when no profile is complete).
 [[nodiscard]] Next GenerateChecklist(Program& p);

@@ -1,7 +1,13 @@
 // Sections 2 to 6 of the checklist: immigration and wage-hour law,
 // workers' compensation, job safety, fair employment, benefit plans.
+#include "checklist/Checklist.h"
 #include "checklist/RuleContext.h"
 #include "platform/Basic.h"
+
+namespace tw {
+const char* const kLieDetectorLawStates =
+    "AK CA CT DE DC HI ID IA ME MD MA MI MN MT NB NJ NY OR PA RI UT VT WA WV WS";
+}  // namespace tw
 
 namespace tw::checklist {
 
@@ -80,7 +86,8 @@ void FairEmployment(RuleContext& r) {
   r.Append(std::string(". Subject to Equal Pay Act (sex discrim.)?  ") + (r.E >= 2 ? "YES" : "NO (Under 2 emp.)") +
            "\\248");
   r.Append(". Discrimination by federal contractors barred--post notice\\248");
-  if (r.StateIn("CA CT DE DC HI ID IA MD MA MI MN MT NJ NY OR PA RI UT VT WA WV WS"))
+  // The topic says where the one line says more or less than the law.
+  if (r.StateIn(kLieDetectorLawStates))
     r.Append(". " + r.SN + " forbids using lie detector tests for hiring\\253");
   if (r.ST == "CA")
     r.Append(std::string(". Calif. discrimination laws apply?  ") + (r.E >= 5 ? "YES" : "NO. (Under 5 employees)") +

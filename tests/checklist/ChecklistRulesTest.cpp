@@ -331,12 +331,34 @@ TEST(ChecklistRules, WagesSafetyAndStateEmploymentLaws) {
   });
 }
 
+// The states whose lie-detector laws stood in January 1990, the three added
+// with their laws (Alaska, Maine, Nebraska) among them; Nevada and Texas
+// had none such.
+TEST(ChecklistRules, LieDetectorLawStates) {
+  struct StateCase {
+    const char* code;
+    bool forbids;
+  };
+  const StateCase cases[] = {{"AK", true},  {"ME", true},  {"NB", true},  {"CA", true}, {"NY", true},
+                        {"WS", true},  {"NV", false}, {"TX", false}, {"OH", false}};
+  for (const StateCase& c : cases) {
+    const std::string line = I + ". " + test::StateNamed(c.code) + " forbids using lie detector tests for hiring\\253";
+    EXPECT_EQ(HasLine(ChecklistFor(Firm().Employees(1), c.code), line), c.forbids) << c.code;
+  }
+}
+
 TEST(ChecklistRules, LicensingStateAndLocal) {
   Check({
       {"Hawaii with inventory",
        Firm().Inventory(),
        "HI",
        {". Register with HAWAII for general excise tax\\265\\264"},
+       {}},
+      {"Iowa",
+       Firm(),
+       "IA",
+       {". Personal property is generally not taxable in IOWA\\266",
+        "  (but machinery may be assessed as real property: ask)"},
        {}},
       {"Hawaii without",
        Firm(),
