@@ -10,6 +10,7 @@
 
 #include "platform/Basic.h"
 #include "support/Harness.h"
+#include "checklist/Checklist.h"
 #include "tools/content/ContentChecker.h"
 
 namespace tw::content {
@@ -274,6 +275,35 @@ TEST(ContentChecker, FormatRules) {
       {"title row of 79", "KVOTITLE.QDX", Title(79), 1, Severity::Error, "at most 78"},
   };
   for (const Case& c : cases) ExpectFinding(c);
+}
+
+// F253 as the checklist's lie-detector line needs it: the states it names
+// read the summary of laws of their own, the others the passage without a
+// ban. One state on the wrong side in each case.
+TEST(ContentChecker, LieDetectorPassagesAgreeWithTheChecklist) {
+  auto f253 = [](const std::string& withLaw, const std::string& withoutBan) {
+    return Lines({"@008 CH11", "LIE DETECTORS", "@CODE: " + withLaw,
+                  "Each of these states has a lie-detector law of its own.", "@CODE:OF", "@CODE: " + withoutBan, "No general state ban on lie-detector tests applies here.",
+                  "@CODE:OF", "For every state."});
+  };
+  const std::string listed = kLieDetectorLawStates;
+  std::string others;
+  for (const char* state : kStates) {
+    const std::string code(state, 2);
+    if ((" " + listed + " ").find(" " + code + " ") == std::string::npos) others += (others.empty() ? "" : " ") + code;
+  }
+  std::string listedButNebraska = listed;
+  listedButNebraska.erase(listedButNebraska.find("NB "), 3);
+  const Case cases[] = {
+      {"a listed state reads the no-ban passage", "F253.QDX", f253(listedButNebraska, others + " NB"), 0,
+       Severity::Error, "the checklist says NB forbids lie-detector tests"},
+      {"an unlisted state reads the summary", "F253.QDX", f253(listed + " TX", others), 0, Severity::Error,
+       "TX reads the passage of states with lie-detector laws"},
+  };
+  for (const Case& c : cases) ExpectFinding(c);
+  DataDir agreeing;
+  agreeing.Write("F253.QDX", f253(listed, others));
+  EXPECT_TRUE(Errors(agreeing.Check()).empty()) << Listing(agreeing.Check(), false);
 }
 
 TEST(ContentChecker, LongReferenceListIsWarned) {

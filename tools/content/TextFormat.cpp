@@ -385,6 +385,10 @@ void ReportUnreadLines(Context& c, const std::string& file, const std::vector<Fi
 
 }  // namespace
 
+std::vector<std::size_t> StoredFor(const std::vector<Field>& fields, const std::string& code) {
+  return Simulate(fields, code).stored;
+}
+
 TextResult CheckText(Context& c, const std::string& file, const std::vector<Field>& fields, const TextRules& rules) {
   TextResult result;
   CheckHeader(c, file, fields, rules, result);

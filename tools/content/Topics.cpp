@@ -135,6 +135,7 @@ void CheckTopic(Context& c, const std::string& number) {
   TextResult r = CheckText(c, file, fields, rules);
   c.topicLines[number] = r.hasHeader ? std::max(r.headerCount, 0) : r.maxStored;
   CheckWorksheetPart(c, number, file, fields, r);
+  if (number == "253") CheckLieDetectorStates(c, file, fields);
 }
 
 void CheckReferences(Context& c) {
