@@ -1,12 +1,15 @@
 // yasr in a tmux pane, the program as its child, the stand-in as its speech
-// server: the whole chain speaks what the program draws and "say line"
-// reads the line the cursor is on, in UTF-8 and in C.
+// server: the whole chain speaks what the program draws, "say line" reads
+// the line the cursor is on, and the walk goes through, in UTF-8 and in C.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "screenreader/ScreenReaderPane.h"
+#include "screenreader/Walk.h"
 
 namespace tw::test::sr {
 namespace {
@@ -70,6 +73,18 @@ TEST_P(YasrChain, SayLineReadsTheLineOfTheCursor) {
   std::size_t mark = pane.Mark();
   pane.SayLine();
   EXPECT_TRUE(pane.WaitSpoken(there, mark).has_value()) << "\"" << there << "\"\n" << pane.Report(mark);
+}
+
+TEST_P(YasrChain, TheWalkGoesThrough) {
+  REQUIRE_SCREEN_READER_TOOLS();
+  ScreenReaderPane pane(Options(false));
+  WalkRecord walk = WalkThrough(pane);
+  ASSERT_TRUE(walk.Done()) << walk.failure;
+  EXPECT_GT(walk.steps.back().to, walk.steps.front().from) << "the walk was silent";
+  std::ifstream saved(pane.Home() / kWalkWorksheetFile, std::ios::binary);
+  std::stringstream text;
+  text << saved.rdbuf();
+  EXPECT_NE(text.str().find(kWalkWorksheetText), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, YasrChain, testing::Values("C.UTF-8", "C"),
