@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     (*parsed.exitStatus == tw::cli::kExitOk ? std::cout : std::cerr) << parsed.output;
     return *parsed.exitStatus;
   }
-  tw::cli::Options& options = parsed.options;
+  tw::cli::Options options = tw::cli::Effective(parsed.options, std::getenv(tw::cli::kScreenReaderVariable));
   fs::path home = options.home.empty() ? DefaultHome() : fs::path(options.home);
   fs::path data = options.data.empty() ? DefaultData() : fs::path(options.data);
   tw::Files files(home, fs::absolute(data));
@@ -80,7 +80,8 @@ int main(int argc, char** argv) {
   if (ownPrinterFile) tw::CreatePrivateFile(options.printer);  // private like the rest of the home
 
   tw::Screen screen;
-  tw::Terminal terminal(screen, {options.mono, options.sound, options.showCursor, options.mouse}, options.date);
+  tw::Terminal terminal(screen, {options.mono, options.sound, options.showCursor, options.mouse, options.screenReader},
+                        options.date);
   tw::Printer printer(tw::MakePrinterPort(options.printer));
   tw::Program program({screen, terminal, terminal, terminal, terminal, files, printer, {}});
 

@@ -14,6 +14,7 @@
 #include "index/Index.h"
 #include "platform/Basic.h"
 #include "topics/Topics.h"
+#include "ui/Access.h"
 #include "ui/Ui.h"
 #include "ui/Vocabulary.h"
 
@@ -23,6 +24,39 @@ namespace {
 
 const std::string kEscape = "\x1b";
 
+// The questions in the order they are asked; some only for some answers.
+enum class Ask {
+  Name, Started, Employees, SoleOwner, Entity, LimitedOrS, CloselyHeld, Gross,
+  Franchise, Exports, Inventory, Pension, Category, Description, InventoryAgain,
+};
+constexpr Ask kAsked[] = {Ask::Name,      Ask::Started,   Ask::Employees, Ask::SoleOwner, Ask::Entity,
+                          Ask::LimitedOrS, Ask::CloselyHeld, Ask::Gross,   Ask::Franchise, Ask::Exports,
+                          Ask::Inventory, Ask::Pension,   Ask::Category,  Ask::Description};
+
+// Whether the question is put, by the answers given so far (or stored).
+bool IsAsked(Ask q, const FirmProfile& f) {
+  switch (q) {
+    case Ask::LimitedOrS: return f.Entity != "Sole Proprietorship";
+    case Ask::CloselyHeld: return f.Entity == "Corporation" && !IsYes(f.SoleOwner);
+    case Ask::Franchise: return !IsYes(f.Started);
+    case Ask::Description: return f.BusinessCategory == 23 || f.BusinessCategory == 24;
+    default: return true;
+  }
+}
+
+// "question 3 of 11": where the question stands among those put.
+std::string QuestionPosition(Ask current, const FirmProfile& f) {
+  if (current == Ask::InventoryAgain) return "a question to check the inventory answer";
+  int n = 0;
+  int of = 0;
+  for (Ask q : kAsked) {
+    if (!IsAsked(q, f) && q != current) continue;
+    ++of;
+    if (q == current) n = of;
+  }
+  return "question " + std::to_string(n) + " of " + std::to_string(of);
+}
+
 class Questionnaire {
  public:
   Questionnaire(Program& p, std::vector<std::string> categories)
@@ -31,6 +65,9 @@ class Questionnaire {
   Handover Run();
 
  private:
+  Whereabouts Here() const {
+    return {"Questions about your firm", QuestionPosition(asking_, firm_), "type the answer, then Enter; Esc stops"};
+  }
   std::string ReadField(int row, int col, int length = 0) {
     return EnterField(p_, {.row = row, .col = col, .length = length});
   }
@@ -68,6 +105,7 @@ class Questionnaire {
   Program& p_;
   FirmProfile& firm_;
   std::vector<std::string> categories_;
+  Ask asking_ = Ask::Name;
 };
 
 std::optional<std::string> Questionnaire::YesNo(int row, int col) {
@@ -87,6 +125,7 @@ bool Questionnaire::AskInto(std::string& answer) {
 }
 
 bool Questionnaire::AskName() {
+  asking_ = Ask::Name;
   BlankDialogInterior(p_);
   Say(11, 46, "Enter below the name of your");
   Say(12, 46, "existing or proposed business");
@@ -100,6 +139,7 @@ bool Questionnaire::AskName() {
 }
 
 bool Questionnaire::AskEmployees() {
+  asking_ = Ask::Employees;
   BlankDialogInterior(p_);
   Say(9, 46, "How many employees will your");
   Say(10, 46, "business employ at any one");
@@ -121,6 +161,7 @@ bool Questionnaire::AskEmployees() {
 }
 
 bool Questionnaire::AskEntity() {
+  asking_ = Ask::Entity;
   BlankDialogInterior(p_);
   Say(9, 48, "The legal entity your firm");
   Say(10, 48, "has adopted (or will adopt)");
@@ -142,6 +183,7 @@ bool Questionnaire::AskEntity() {
 
 bool Questionnaire::AskLimitedOrS() {
   if (firm_.Entity == "Sole Proprietorship") return true;
+  asking_ = Ask::LimitedOrS;
   BlankDialogInterior(p_);
   bool corporation = firm_.Entity == "Corporation";
   Say(11, 49, "Is the " + firm_.Entity + " a" + (corporation ? "n" : ""));
@@ -159,6 +201,7 @@ bool Questionnaire::AskCloselyHeld() {
     firm_.CloselyHeld = kYes;
     return true;
   }
+  asking_ = Ask::CloselyHeld;
   BlankDialogInterior(p_);
   Say(9, 46, "Do 5 or fewer people (includ-");
   Say(10, 46, "ing their `tax relatives')");
@@ -168,6 +211,7 @@ bool Questionnaire::AskCloselyHeld() {
 }
 
 bool Questionnaire::AskGrossRevenue() {
+  asking_ = Ask::Gross;
   BlankDialogInterior(p_);
   Say(9, 46, "Select whichever describes");
   Say(10, 46, "your company's average annual");
@@ -199,6 +243,7 @@ bool Questionnaire::AskGrossRevenue() {
 }
 
 void Questionnaire::AskCategory() {
+  asking_ = Ask::Category;
   DrawTextWindow(p_);
   Color(p_, role::kWindow);
   for (int n = 1; n <= checklist::kCategories; ++n) {
@@ -223,6 +268,7 @@ void Questionnaire::AskCategory() {
 // The two "other" categories take the user's own words, at least four.
 void Questionnaire::AskDescription() {
   if (firm_.BusinessCategory != 23 && firm_.BusinessCategory != 24) return;
+  asking_ = Ask::Description;
   for (;;) {
     Say(21, 5, "DESCRIBE (IN 26 CHARS) THE TYPE OF BUSINESS  ");
     std::string text = ReadField(21, 50, 26);
@@ -241,6 +287,7 @@ bool Questionnaire::CrossCheckInventory() {
   bool holdsInventory = firm_.Inventory == kYes;
   bool usual = (c <= 7 && holdsInventory) || c == 24 || (c >= 8 && c <= 23 && !holdsInventory);
   if (usual) return true;
+  asking_ = Ask::InventoryAgain;
   Tone(p_, 550, 5);
   Say(9, 15, "Firms in the " + firm_.BusinessType + " category");
   Say(10, 15, std::string("usually DO ") + (c >= 8 && c <= 23 ? "NOT " : "") + "have inventories.  Please verify:");
@@ -267,8 +314,10 @@ void Questionnaire::Question(int row, int col, std::initializer_list<const char*
 }
 
 bool Questionnaire::AskStatusAndEntity() {
+  asking_ = Ask::Started;
   Question(12, 46, {"Have you already started (or", "acquired) this business?"});
   if (!AskInto(firm_.Started) || !AskEmployees()) return false;
+  asking_ = Ask::SoleOwner;
   BlankDialogInterior(p_);
   Say(10, 46, "Are you the sole owner of");
   Say(11, 46, firm_.FirmName + "?");
@@ -280,15 +329,19 @@ bool Questionnaire::AskOperations() {
   if (firm_.Started == kYes) {
     firm_.Franchise.clear();
   } else {
+    asking_ = Ask::Franchise;
     Question(10, 46, {"Is the business you plan to", "start going to be a franchise", "operation?"});
     if (!AskInto(firm_.Franchise)) return false;
   }
+  asking_ = Ask::Exports;
   Question(11, 46, {"Does (or will) this business", "have significant export sales", "to FOREIGN customers/clients?"});
   if (!AskInto(firm_.Exporter)) return false;
+  asking_ = Ask::Inventory;
   Question(10, 46,
            {"Does the type of business you", "engage in generate a material", "portion  of its sales from an",
             "INVENTORY of merchandise?"});
   if (!AskInto(firm_.Inventory)) return false;
+  asking_ = Ask::Pension;
   if (firm_.Entity.find("Corp") != std::string::npos)
     Question(10, 46, {"Will your business maintain a", "pension or profit-sharing", "plan?"});
   else
@@ -297,6 +350,7 @@ bool Questionnaire::AskOperations() {
 }
 
 Handover Questionnaire::Run() {
+  ScreenContext asking(p_, [this] { return Here(); });
   if (!AskName()) return kCarryOn;  // nothing has changed yet
   if (!AskStatusAndEntity() || !AskOperations()) return Aborted();
   AskCategory();

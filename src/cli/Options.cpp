@@ -9,6 +9,7 @@ namespace tw::cli {
 const char* const kUsage =
     "usage: tradewise [--home DIR] [--data DIR] [--date MM-DD-YYYY] [--printer DEST]\n"
     "                 [--mono] [--no-sound] [--no-mouse] [--show-cursor]\n"
+    "                 [--screen-reader]\n"
     "       tradewise -h | --help\n"
     "       tradewise -V | --version\n"
     "\n"
@@ -24,6 +25,10 @@ const char* const kUsage =
     "  --no-mouse       do not ask the terminal for mouse events\n"
     "  --show-cursor    keep the cursor visible on what is selected, on every\n"
     "                   screen (for screen readers and braille displays)\n"
+    "  --screen-reader  draw every screen for a screen reader and a braille\n"
+    "                   display: no decoration, ASCII only, the selection\n"
+    "                   marked, the position in words on the last row\n"
+    "                   (also TRADEWISE_SCREEN_READER=1); implies --show-cursor\n"
     "  -h, --help       this text\n"
     "  -V, --version    the version\n"
     "\n"
@@ -78,6 +83,7 @@ const std::map<std::string, std::function<void(Options&)>>& FlagOptions() {
       {"--no-sound", [](Options& o) { o.sound = false; }},
       {"--no-mouse", [](Options& o) { o.mouse = false; }},
       {"--show-cursor", [](Options& o) { o.showCursor = true; }},
+      {"--screen-reader", [](Options& o) { o.screenReader = true; }},
   };
   return flags;
 }
@@ -92,6 +98,18 @@ bool IsCalendarDate(const std::string& d) {
   int day = std::stoi(d.substr(3, 2));
   int year = std::stoi(d.substr(6, 4));
   return month >= 1 && month <= 12 && day >= 1 && day <= DaysIn(month, year);
+}
+
+bool TurnsOn(const std::string& value) {
+  std::string lower;
+  for (char c : value) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower == "1" || lower == "yes" || lower == "on" || lower == "true";
+}
+
+Options Effective(Options options, const char* screenReaderVariable) {
+  if (screenReaderVariable != nullptr && TurnsOn(screenReaderVariable)) options.screenReader = true;
+  if (options.screenReader) options.showCursor = true;
+  return options;
 }
 
 Parsed ParseOptions(const std::vector<std::string>& args, const std::string& version) {

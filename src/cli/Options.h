@@ -13,7 +13,20 @@ struct Options {
   bool sound = true;
   bool mouse = true;
   bool showCursor = false;
+  // Every screen drawn for a screen reader and a braille display; implies
+  // showCursor.
+  bool screenReader = false;
 };
+
+// The environment variable a screen-reader user sets once, and whether its
+// value turns the mode on ("1", "yes", "on" or "true", in any case).
+inline constexpr const char* kScreenReaderVariable = "TRADEWISE_SCREEN_READER";
+bool TurnsOn(const std::string& value);
+
+// The options as the program runs with them: the environment's screen-reader
+// setting added (`screenReaderVariable` is its value, or null when unset),
+// and the cursor shown for a screen reader.
+Options Effective(Options options, const char* screenReaderVariable);
 
 // Exit statuses, as the manual page gives them.
 constexpr int kExitOk = 0;

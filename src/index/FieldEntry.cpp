@@ -6,6 +6,7 @@
 #include "index/Index.h"
 #include "platform/Basic.h"
 #include "platform/Keys.h"
+#include "ui/Access.h"
 #include "ui/Draw.h"
 
 namespace tw {
@@ -23,7 +24,7 @@ class CharReader {
  public:
   explicit CharReader(Program& p) : p_(p) {}
   char Next() {
-    while (pending_.empty()) pending_ = WaitKey(p_);
+    while (pending_.empty()) pending_ = WaitFieldKey(p_);
     char c = pending_[0];
     pending_.erase(0, 1);
     return c;
@@ -76,6 +77,9 @@ char FieldEntry::StartAnswer() {
   Color(p_, role::kWindow);
   Print(p_, Repeat(' ', static_cast<std::size_t>(length_)));
   Locate(p_, row_, col_);
+  // A new question's pointer is said even where the last one stood.
+  SayRowAgain(p_, row_);
+  BeforeWait(p_);
   char first = in_.Next();
   Locate(p_, row_, col_);
   first = FilterFieldChar(first);

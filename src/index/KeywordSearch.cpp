@@ -7,6 +7,7 @@
 #include "platform/Basic.h"
 #include "platform/Keys.h"
 #include "topics/Topics.h"
+#include "ui/Access.h"
 #include "ui/Ui.h"
 
 namespace tw {
@@ -62,6 +63,11 @@ void KeywordPasses::Offer(int k, const std::string& line) {
   DrawDoubleBox(p_, 11, 4, 3, role::kHint);
   PrintAt(p_, 12, 6, Chr(16) + " " + line.substr(0, kNameWidth));
   PrintAt(p_, 14, 14, "O.K.?   [Y/N]        ");
+  std::string name = line.substr(0, kNameWidth);
+  name.erase(name.find_last_not_of(' ') + 1);
+  ScreenContext offer(
+      p_, [name] { return Whereabouts{"Keyword search, possible match: " + name, "", "Y opens it, N searches on, Esc menu"}; },
+      ScreenContext::Opening::Announced);
   for (;;) {
     std::string answer = WaitKeyAt(p_, 14, 23);  // the Y of [Y/N]
     if (key::IsLetter(answer, 'Y')) {

@@ -4,6 +4,7 @@
 #include "platform/Basic.h"
 #include "platform/Keys.h"
 #include "topics/Topics.h"
+#include "ui/Access.h"
 #include "ui/Ui.h"
 #include "ui/Vocabulary.h"
 
@@ -82,7 +83,21 @@ ScanAction ReadScanKey(Program& p) {
   }
 }
 
+// What Ctrl-G says of the scan: the entry at the pointer.
+Whereabouts ScanWhereabouts(const Program& p) {
+  const std::string& line = p.TextLines[static_cast<std::size_t>(p.WindowBottom)];
+  std::string name = line.substr(0, kNameWidth);
+  name.erase(name.find_last_not_of(' ') + 1);
+  const int entry = p.WindowBottom - kFirstEntry + 1;
+  const int entries = kScanEnd - kFirstEntry + 1;
+  std::string position;
+  if (entry >= 1 && entry <= entries)
+    position = "entry " + std::to_string(entry) + " of " + std::to_string(entries) + (name.empty() ? "" : ": " + name);
+  return {"Topic index", position, "Up Down PgUp PgDn scroll, Enter opens the entry at the pointer, Esc menu"};
+}
+
 Handover QuickScan(Program& p) {
+  ScreenContext scan(p, [&p] { return ScanWhereabouts(p); });
   for (;;) {
     PaintIndexWindow(p);
     p.svc.keyboard.Flush(15);

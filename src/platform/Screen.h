@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tw {
 
@@ -47,6 +48,16 @@ class Screen {
   // Forces the next presentation to repaint (after a resize, a resume).
   void Touch() { ++generation_; }
 
+  // Asks the next presentation to send this row again whole, even where it
+  // has not changed, so that a screen reader, which speaks what arrives,
+  // says it: the row the selection or the reading position moved to.
+  void RepeatRow(int row) {
+    repeatRow_ = row;
+    ++generation_;
+  }
+  // The row to send again, once: 0 when none.
+  int TakeRepeatRow() { return std::exchange(repeatRow_, 0); }
+
   // The cursor is shown only where the user types into a line with no
   // pointer of its own.
   void SetCursorVisible(bool visible) {
@@ -61,6 +72,7 @@ class Screen {
   std::uint8_t fg_ = 7, bg_ = 0;
   bool blink_ = false;
   bool cursorVisible_ = false;
+  int repeatRow_ = 0;
   std::uint64_t generation_ = 0;
 };
 

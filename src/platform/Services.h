@@ -74,6 +74,8 @@ class Display {
  public:
   virtual ~Display() = default;
   virtual bool IsMonochrome() = 0;
+  // Whether the screen is drawn for a screen reader and a braille display.
+  virtual bool ForScreenReader() = 0;
 };
 
 }  // namespace tw

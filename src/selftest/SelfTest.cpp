@@ -5,6 +5,7 @@
 #include "platform/Basic.h"
 #include "platform/Keys.h"
 #include "topics/Topics.h"
+#include "ui/Access.h"
 #include "ui/Ui.h"
 
 namespace tw {
@@ -53,7 +54,12 @@ void ShowResult(Program& p, int score) {
 
 // Runs the pages; false when the user left with Esc.
 bool AskQuestions(Program& p, int& score) {
-  for (int question = 1;; ++question) {
+  int question = 1;
+  ScreenContext asking(p, [&question] {
+    return Whereabouts{"Self-test", "question " + std::to_string(question) + " of " + std::to_string(kQuestions),
+                       "A, B or C answers, Esc menu"};
+  });
+  for (;; ++question) {
     p.svc.keyboard.Flush(16);
     p.WindowBottom += kPageLines;
     p.WindowTop = p.WindowBottom - 12;
@@ -94,9 +100,13 @@ Next RunSelfTest(Program& p) {
   p.ScrollEnd = 400;
   PaintWindow(p);
   int score = 0;
-  if (WaitKey(p) != key::kEsc && AskQuestions(p, score)) ShowResult(p, score);
-  --p.SelectedItem;
-  p.PendingMove = 1;
+  bool begun = false;
+  {
+    ScreenContext opening(p, [] { return Whereabouts{"Self-test", "", "any key begins, Esc menu"}; });
+    begun = WaitKey(p) != key::kEsc;
+  }
+  if (begun && AskQuestions(p, score)) ShowResult(p, score);
+  SetMenuCursor(p, {.item = p.SelectedItem});
   return LeaveViewer(p);
 }
 

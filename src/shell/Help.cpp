@@ -4,6 +4,7 @@
 #include "platform/FieldReader.h"
 #include "platform/Keys.h"
 #include "shell/Shell.h"
+#include "ui/Access.h"
 #include "ui/Vocabulary.h"
 
 namespace tw {
@@ -42,7 +43,7 @@ std::string ShowDialogPage(Program& p) {
   for (int i = p.WindowTop; i <= p.WindowBottom; ++i)
     PrintAt(p, i + 8, 46, role::kWindow, p.TextLines[i].substr(0, 29));
   PrintAt(p, 18, 46, "    <CONTINUE WHEN READY>    ");
-  std::string k = WaitKey(p);
+  std::string k = WaitKeyAt(p, 9, 46);  // the first line of the entry
   if (key::IsExtended(k)) k = std::string(1, '\0');  // only its first character is read
   if (k == key::kEsc) {
     p.ItemNumber = 0;
@@ -58,6 +59,11 @@ std::string ShowHelp(Program& p) {
   if (!IsYes(p.MenuWaiting)) return "";
   PrintAt(p, 25, 1, role::kStatus, Repeat(' ', 10));
   DrawDialogWindow(p, DialogTitle::Help);
+  const std::string code = p.MenuItems[p.MenuOffset + p.SelectedItem].substr(0, 5);
+  ScreenContext help(
+      p, [code] { return Whereabouts{"Help window for " + code.substr(0, code.find_last_not_of(' ') + 1), "",
+                                      "any key continues"}; },
+      ScreenContext::Opening::Announced);
   ShowAnswerMarker(p, 18, 50);
   Color(p, role::kWindow);
   Print(p, " ...Seeking help...");

@@ -5,6 +5,7 @@
 #include "platform/Basic.h"
 #include "platform/Keys.h"
 #include "shell/Shell.h"
+#include "ui/Access.h"
 #include "ui/Vocabulary.h"
 
 namespace tw {
@@ -84,6 +85,7 @@ void DrawMenuItems(Program& p) {
     PrintAt(p, row, 12, role::kItemText, t.size() >= 26 ? t.substr(t.size() - 26) : t);
     if (k == p.SelectedItem) PrintAt(p, row, 6, role::kBar, " " + t);
   }
+  SayRowAgain(p, 8 + p.SelectedItem);
 }
 
 void SelectByLetter(Program& p, char letter) {
@@ -185,12 +187,10 @@ MenuStage TakeClick(Program& p, const MouseEvent& m, std::string& k) {
 MenuStage WaitMenuInput(Program& p, std::string& k) {
   p.MenuWaiting = kYes;
   DrawStatusLine(p);
+  const int row = 8 + p.SelectedItem;
+  Input in = WaitInputAt(p, row, 7);
   // The cursor stays on the highlighted item through Esc's second too.
-  Input in = WithCursorAt(p, 8 + p.SelectedItem, 7, [&p] {
-    Input got = p.svc.keyboard.WaitInput();
-    if (!got.mouse && got.key == key::kEsc) got.key = AfterEsc(p);
-    return got;
-  });
+  if (!in.mouse && in.key == key::kEsc) in.key = WithCursorAt(p, row, 7, [&p] { return AfterEsc(p); });
   if (in.mouse) return TakeClick(p, *in.mouse, k);
   const std::string typed = in.key == "?" ? key::F1() : in.key;
   // The key that closes help is handled next, as if typed at the menu.
@@ -218,9 +218,19 @@ MenuStage HandleMenuKey(Program& p, const std::string& k) {
   return MenuStage::Wait;
 }
 
+// What Ctrl-G says at a menu.
+Whereabouts MenuWhereabouts(const Program& p) {
+  std::string item = p.MenuItems[p.MenuOffset + p.SelectedItem];
+  item.erase(item.find_last_not_of(' ') + 1);
+  return {p.MenuTitles[p.CurrentMenu] + " menu, item " + std::to_string(p.SelectedItem) + " of " +
+              std::to_string(p.ItemCount) + ": " + item,
+          "", "Up Down or the item's letter move, Left Right other menus, Enter runs it, F1 help"};
+}
+
 }  // namespace
 
 Next ShowMenu(Program& p) {
+  ScreenContext menu(p, [&p] { return MenuWhereabouts(p); });
   MenuStage stage = MenuStage::Draw;
   std::string k;
   for (;;) {

@@ -4,6 +4,7 @@
 #include "platform/Cp437.h"
 #include "platform/Keys.h"
 #include "topics/Topics.h"
+#include "ui/Access.h"
 #include "ui/Ui.h"
 
 namespace tw {
@@ -16,7 +17,7 @@ bool IsWorksheet(const Program& p) {
   return p.TopicCode == "MARK" || p.TopicCode == "HIRE" || p.TopicCode == "PLAN";
 }
 
-PageEnd PrintPage(Program& p, int& line, int last) {
+PageEnd PrintPage(Program& p, int& line, int last, int page) {
   Printer& printer = p.svc.printer;
   int counter = 7;
   for (int i = 0; i < 6; ++i) printer.Line();
@@ -34,7 +35,10 @@ PageEnd PrintPage(Program& p, int& line, int last) {
       printer.EndPage();
       if (!printer.Ok()) return PageEnd::Stopped;
       PrintAt(p, 21, 12, role::kAlert, " PRESS <Esc> TO STOP, ANY OTHER KEY TO PRINT NEXT PAGE ");
-      std::string k = WaitKey(p);
+      ScreenContext prompt(
+          p, [page] { return Whereabouts{"Printing page " + std::to_string(page + 1), "", "Esc stops, any other key prints it"}; },
+          ScreenContext::Opening::Announced);
+      std::string k = WaitKeyAt(p, 21, 13);
       PaintWindow(p);
       return k == key::kEsc ? PageEnd::Stopped : PageEnd::More;
     }
@@ -112,10 +116,14 @@ void PrintText(Program& p, PrintRange range) {
   DrawDoubleBox(p, 15, 24, 2, role::kAlertBox);
   PrintAt(p, 16, 25, role::kAlert, "PRESS <Enter> TO BEGIN PRINTING");
   PrintAt(p, 17, 32, "<Esc> TO CANCEL");
-  for (;;) {
-    std::string k = WaitKeyAt(p, 16, 25);
-    if (k == key::kEsc) return;
-    if (k == key::kEnter) break;
+  {
+    ScreenContext prompt(p, [] { return Whereabouts{"Print", "", "Enter begins printing, Esc cancels"}; },
+                         ScreenContext::Opening::Announced);
+    for (;;) {
+      std::string k = WaitKeyAt(p, 16, 25);
+      if (k == key::kEsc) return;
+      if (k == key::kEnter) break;
+    }
   }
   PaintWindow(p);
   PrintAt(p, 21, 32, role::kProgress, " ...PRINTING... ");
@@ -123,9 +131,9 @@ void PrintText(Program& p, PrintRange range) {
   if (!printer.Begin()) return ShowPrinterTrouble(p, printer.Error());
   int line = range.after;
   PageEnd end = PageEnd::More;
-  while (end == PageEnd::More && printer.Ok()) {
+  for (int page = 1; end == PageEnd::More && printer.Ok(); ++page) {
     printer.Line(" ");
-    end = PrintPage(p, line, range.last);
+    end = PrintPage(p, line, range.last, page);
   }
   bool printed = printer.End();
   // A command ran beside the program: whatever it did to the terminal

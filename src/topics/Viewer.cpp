@@ -3,6 +3,10 @@
 #include "platform/Basic.h"
 #include "platform/Keys.h"
 #include "topics/Topics.h"
+#include <algorithm>
+#include <utility>
+
+#include "ui/Access.h"
 #include "ui/Ui.h"
 #include "ui/Vocabulary.h"
 
@@ -18,6 +22,22 @@ bool HasDetail(const Program& p, int line) {
   return p.TextLines[line].find('\\') == static_cast<std::size_t>(kTextWidth);
 }
 
+// The hint on the last row for the cross-reference Enter opens; from column
+// 9, or for a screen reader from column 1 and short of the position.
+void ShowCrossReferenceHint(Program& p, const std::string& name) {
+  const bool reader = ForScreenReader(p);
+  PrintAt(p, 25, 1, role::kStatusNote, Repeat(' ', 79));
+  if (reader) {
+    PrintAt(p, 25, 1, Fit("Hit <Enter> for more information on " + Chr(16) + " " + name, kLastRowTextEnd));
+    return;
+  }
+  PrintAt(p, 25, 9, "Hit <Enter> for more information on ");
+  Color(p, role::kCrossReferenceMark);
+  Print(p, " " + Chr(16));
+  Color(p, role::kCrossReference);
+  Print(p, " " + name);
+}
+
 void PaintCrossReference(Program& p, int k, int row, const std::string& line, int& furtherCount) {
   std::size_t mark = line.find(static_cast<char>(228));
   std::size_t endMark = line.find(static_cast<char>(232));
@@ -26,16 +46,14 @@ void PaintCrossReference(Program& p, int k, int row, const std::string& line, in
   int column = static_cast<int>(mark) + 5;  // the mark's screen column
   PrintAt(p, row, column, role::kWindow, " ");
   PrintAt(p, row, static_cast<int>(endMark) + 5, " ");
-  if (p.XrefLine == 0) {
+  // Enter opens the first cross-reference in view; for a screen reader the
+  // one on the line being read.
+  const bool opens = ForScreenReader(p) ? k == CurrentViewerLine(p) : p.XrefLine == 0;
+  if (opens) {
     ShowAnswerMarker(p, row, 9);
     PrintAt(p, row, column + 1, role::kCrossReference, name);
     p.XrefLine = k;
-    PrintAt(p, 25, 1, role::kStatusNote, Repeat(' ', 79));
-    PrintAt(p, 25, 9, "Hit <Enter> for more information on ");
-    Color(p, role::kCrossReferenceMark);
-    Print(p, " " + Chr(16));
-    Color(p, role::kCrossReference);
-    Print(p, " " + name);
+    ShowCrossReferenceHint(p, name);
   } else {
     // Past eight further references the backgrounds wrap round.
     PrintAt(p, row, column + 1, Attr{role::kFurtherReference.fg, furtherCount % 8}, name);
@@ -60,12 +78,29 @@ void PaintBox(Program& p, int row, const std::string& line) {
   Color(p, role::kWindow);
 }
 
+// The MORE? button on the current line, and the box that explains it; for
+// a screen reader the button alone, on the line being read.
 void PaintMoreBox(Program& p) {
-  PrintAt(p, 14, 5, role::kMoreButton, "  MORE?  " + Chr(16));
+  PrintAt(p, CurrentViewerRow(p), 5, role::kMoreButton, "  MORE?  " + Chr(16));
+  if (ForScreenReader(p)) return;
   DrawTextBox(p, BoxStyle::Single, Rect{16, 5, 4, 8}, role::kMoreBox, {" Press  ", "<ENTER> ", "for more", "details "});
 }
 
 enum class Action { Repaint, Detail, CrossReference, ExitDialog };
+
+// The first line with text after the header: the topic's title, or the
+// checklist's heading; the line after the header when there is none.
+int FirstTextLine(const Program& p) {
+  for (int i = p.PrintFrom + 1; i <= p.TextEnd && i <= kTextLines; ++i)
+    if (p.TextLines[i].substr(0, kTextWidth).find_first_not_of(' ') != std::string::npos) return i;
+  return p.PrintFrom + 1;
+}
+
+std::string DocumentTitle(const Program& p) {
+  std::string line = p.TextLines[FirstTextLine(p)].substr(0, kTextWidth);
+  line.erase(line.find_last_not_of(' ') + 1);
+  return line.substr(std::min(line.size(), line.find_first_not_of(' ')));
+}
 
 // Enter opens the checklist detail or the cross-reference in view.
 Action EnterAction(const Program& p) {
@@ -89,23 +124,65 @@ void ScrollWindow(Program& p, int step) {
   }
 }
 
+constexpr int kLastRow = 12;  // the window's rows are 0 to 12
+
+// For a screen reader the reading line moves first and the window scrolls
+// only at its edges, so that the line that comes into view is the line the
+// cursor is on. A page puts it on the window's top row; Home on the first
+// line of the text, End on the last.
+void MoveReadingLine(Program& p, int step) {
+  if (step == scroll::kToTop || step == scroll::kToEnd || step == scroll::kPage || step == -scroll::kPage) {
+    ScrollWindow(p, step);
+    p.ReadingRow = step == scroll::kToEnd ? kLastRow : 0;
+    if (step == scroll::kToTop) p.ReadingRow = std::clamp(FirstTextLine(p) - p.WindowTop, 0, kLastRow);
+    return;
+  }
+  const int row = p.ReadingRow + step;
+  if (row >= 0 && row <= kLastRow) {
+    if (p.WindowTop + row > p.ScrollEnd) return Tone(p, 550, 3);  // past the end of the text
+    p.ReadingRow = row;
+    SayRowAgain(p, CurrentViewerRow(p));
+    return;
+  }
+  ScrollWindow(p, step);
+}
+
 // Waits for a key that moves the window or does something.
 Action ReadViewerKey(Program& p) {
   for (;;) {
-    std::string k = WaitScrollKey(p, 14, 5);  // the current line
+    std::string k = WaitScrollKey(p, CurrentViewerRow(p), 5);  // the current line
     p.LastKey = k;
     if (k == key::kEnter) return EnterAction(p);
     if (k == key::kEsc) return Action::ExitDialog;
     if (std::optional<int> step = WindowScrollStep(k)) {
-      ScrollWindow(p, *step);
+      if (ForScreenReader(p))
+        MoveReadingLine(p, *step);
+      else
+        ScrollWindow(p, *step);
       return Action::Repaint;
     }
   }
 }
 
+bool IsChecklist(const Program& p) { return IsDocumentTopic(p); }
+
+// What Ctrl-G says of the viewer. Lines are counted from the title.
+Whereabouts ViewerWhereabouts(const Program& p) {
+  const int first = FirstTextLine(p);
+  const int lines = std::max(1, p.PrintEnd - first + 1);
+  const int line = std::clamp(CurrentViewerLine(p) - first + 1, 1, lines);
+  std::string keys = "Up Down PgUp PgDn scroll";
+  if (p.XrefLine > 0) keys += ", Enter opens the topic named";
+  if (IsChecklist(p) && HasDetail(p, CurrentViewerLine(p))) keys += ", Enter shows its details";
+  keys += ", Esc menu";
+  return {std::string(IsChecklist(p) ? "Checklist: " : "Text viewer: ") + DocumentTitle(p),
+          "line " + std::to_string(line) + " of " + std::to_string(lines), keys};
+}
+
 // Enter at the exit dialog continues (false); Esc leaves (true).
 bool RunExitDialog(Program& p) {
   SelectBox(p);
+  ScreenContext box(p, [&p] { return ChoiceWhereabouts(p); }, ScreenContext::Opening::Announced);
   for (;;) {
     std::string k = WaitKeyAt(p, 13, 25);  // the first choice
     if (k == key::kEnter) return false;
@@ -116,6 +193,14 @@ bool RunExitDialog(Program& p) {
     }
     if (k == key::kEsc) return true;
   }
+}
+
+// Where the reading line starts: on the first line of the text, or where
+// the user left it for a detail or a cross-reference.
+int StartingReadingRow(Program& p, bool returning) {
+  if (!returning) return std::clamp(FirstTextLine(p) - p.WindowTop, 0, kLastRow);
+  if (p.SavedReadingRow >= 0) return std::exchange(p.SavedReadingRow, -1);
+  return kLastRow - kViewerLineAboveBottom;
 }
 
 }  // namespace
@@ -157,8 +242,10 @@ void PaintWindow(Program& p) {
   Color(p, role::kWindow);
 }
 
+
 Next StartViewer(Program& p) {
   Color(p, role::kWindow);
+  const bool returning = p.ReturnLine > 0;
   p.WindowTop = 5;
   p.WindowBottom = 17;
   p.ScrollEnd = p.TextEnd + 1;
@@ -180,6 +267,8 @@ Next StartViewer(Program& p) {
   p.TextLines[6] = p.TextLines[10] = Repeat(196, kTextWidth);
   p.TextLines[7] = "           PRESS UP/DN CURSOR KEYS OR SPACE BAR TO SCAN TEXT           ";
   p.TextLines[9] = "       USE PG-UP/PG-DN KEYS TO TURN PAGES, <Esc> TO EXIT TO MENU       ";
+  p.ReadingRow = StartingReadingRow(p, returning);
+  ScreenContext viewing(p, [&p] { return ViewerWhereabouts(p); });
   for (;;) {
     PaintWindow(p);
     if (p.XrefLine == 0) PrintAt(p, 25, 9, role::kStatus, Repeat(' ', 70));
@@ -197,6 +286,7 @@ Next StartViewer(Program& p) {
       case Action::CrossReference: {
         std::string references = p.TextLines[p.XrefLine];
         p.SavedBottom = p.WindowBottom;
+        p.SavedReadingRow = p.ReadingRow;
         p.PendingReturn = p.WindowTop;
         p.ViewMode = view_mode::kCrossReference;
         p.XrefLine = 0;

@@ -1,5 +1,6 @@
 #include "platform/Basic.h"
 #include "ui/Draw.h"
+#include "ui/Access.h"
 #include "ui/Ui.h"
 #include "ui/Vocabulary.h"
 
@@ -17,6 +18,14 @@ void SelectBox(Program& p) {
   PrintAt(p, 14, 26, std::string("<ESC> = ") + (p.ReturnLine > 0 ? "RETURN TO LAST FILE" : "EXIT BACK TO MENU"));
   PrintAt(p, 15, 26, std::string("  P   = PRINT ") + (edit ? "WORKSHEET" : "DOCUMENT"));
   if (edit) PrintAt(p, 16, 26, "  S   = SAVE WORKSHEET ON DISK");
+}
+
+Whereabouts ChoiceWhereabouts(const Program& p) {
+  const bool edit = p.EditMode == kWorksheetOpen;
+  std::string keys = std::string("Enter continues") + (edit ? " editing" : "");
+  keys += p.ReturnLine > 0 ? ", Esc last file" : ", Esc menu";
+  keys += edit ? ", P prints, S saves" : ", P prints";
+  return {"Choice", "", keys};
 }
 
 }  // namespace tw

@@ -2,6 +2,7 @@
 // text helpers the commands share.
 #include "platform/Basic.h"
 #include "platform/Keys.h"
+#include "ui/Access.h"
 #include "ui/Ui.h"
 #include "ui/Vocabulary.h"
 
@@ -57,6 +58,13 @@ std::optional<int> WindowScrollStep(const std::string& k) {
   if (k == "-") return -scroll::kLine;
   return DecodeScrollKey(k);
 }
+
+int CurrentViewerLine(const Program& p) {
+  if (ForScreenReader(p)) return p.WindowTop + p.ReadingRow;
+  return p.WindowBottom - kViewerLineAboveBottom;
+}
+
+int CurrentViewerRow(const Program& p) { return CurrentViewerLine(p) - p.WindowTop + 9; }
 
 std::string WaitScrollKey(Program& p, int row, int col) {
   for (;;) {

@@ -2,6 +2,7 @@
 #include "ui/Draw.h"
 
 #include "platform/Basic.h"
+#include "ui/Access.h"
 #include "ui/Ui.h"
 
 namespace tw {
@@ -42,6 +43,12 @@ void DrawBoxShadow(Program& p, const Rect& box) {
   int bottom = box.top + box.rows + 1;
   for (int row = box.top + 1; row <= bottom; ++row) PrintShadow(p, row, box.left - 1, 1);
   PrintShadow(p, bottom + 1, box.left - 1, box.cols + 1);
+}
+
+void PrintAt(Program& p, int row, int col, Attr a, const std::string& text) {
+  if (a.meaning == Meaning::Message) RememberMessage(p, text);
+  const bool marked = a.meaning == Meaning::Selection && ForScreenReader(p) && !text.empty() && text[0] == ' ';
+  PrintAt(p, row, col, a.fg, a.bg, marked ? ">" + text.substr(1) : text);
 }
 
 void ShowAnswerMarker(Program& p, int row, int col) {

@@ -8,10 +8,15 @@
 
 namespace tw {
 
+// What a text drawn in a role is, beyond its colours: a notice Ctrl-G
+// repeats, or the selection, which a screen reader is told with a marker.
+enum class Meaning { Text, Message, Selection };
+
 // A cell attribute: foreground 0..15 (plus kBlink), background 0..7.
 struct Attr {
   int fg;
   int bg;
+  Meaning meaning = Meaning::Text;
 };
 constexpr int kBlink = 16;
 
@@ -29,11 +34,11 @@ inline constexpr Attr kHelpTitle{14, 4};
 inline constexpr Attr kViewerTitle{15, 0};
 inline constexpr Attr kAnswerMark{kBlink, 7};
 // A message that waits for a key or needs attention, and its box.
-inline constexpr Attr kAlert{15, 4};
+inline constexpr Attr kAlert{15, 4, Meaning::Message};
 inline constexpr Attr kAlertBox{7, 4};
 // Work in progress ("...PRINTING...", "SAVING TO FILE") and its end.
-inline constexpr Attr kProgress{15, 1};
-inline constexpr Attr kDone{15, 0};
+inline constexpr Attr kProgress{15, 1, Meaning::Message};
+inline constexpr Attr kDone{15, 0, Meaning::Message};
 // Hints on black: "Press <ESC> to exit to Menu", the yellow boxes.
 inline constexpr Attr kHint{14, 0};
 // The boxes of the worksheet editor's entry line and of the questionnaire's
@@ -41,7 +46,7 @@ inline constexpr Attr kHint{14, 0};
 inline constexpr Attr kEditBox{15, 1};
 inline constexpr Attr kNoteBox{15, 0};
 // "...SAVING ON DISK..." under the menus.
-inline constexpr Attr kSavingNotice{14, 4};
+inline constexpr Attr kSavingNotice{14, 4, Meaning::Message};
 // Plain light grey on black: the loading notice, a cleared screen.
 inline constexpr Attr kPlain{7, 0};
 // The file name of the loading notice, blinking on cyan.
@@ -61,11 +66,11 @@ inline constexpr Attr kMenuTitle{15, 4};
 inline constexpr Attr kItemLetter{15, 0};
 inline constexpr Attr kItemCode{7, 0};
 inline constexpr Attr kItemText{6, 0};
-inline constexpr Attr kBar{0, 7};
+inline constexpr Attr kBar{0, 7, Meaning::Selection};
 inline constexpr Attr kMenuBar{7, 1};
-inline constexpr Attr kMenuBarCurrent{0, 7};
+inline constexpr Attr kMenuBarCurrent{0, 7, Meaning::Selection};
 inline constexpr Attr kMonoMenuBar{0, 7};
-inline constexpr Attr kMonoMenuBarCurrent{15, 0};
+inline constexpr Attr kMonoMenuBarCurrent{15, 0, Meaning::Selection};
 inline constexpr Attr kTitleBox{7, 1};
 inline constexpr Attr kTitleBanner{15, 1};
 inline constexpr Attr kMonoTitleBox{0, 7};
@@ -113,14 +118,15 @@ inline constexpr Attr kTypingMode{15, 5};
 // The box that asks for the diskette with the saved worksheet.
 inline constexpr Attr kDiskPrompt{15, 0};
 // The keyword search's "possible match" and "not found" notices.
-inline constexpr Attr kSearchNotice{0, 3};
+inline constexpr Attr kSearchNotice{0, 3, Meaning::Message};
 
 }  // namespace role
 
 inline void Color(Program& p, Attr a) { p.svc.screen.Color(a.fg, a.bg); }
-inline void PrintAt(Program& p, int row, int col, Attr a, const std::string& text) {
-  PrintAt(p, row, col, a.fg, a.bg, text);
-}
+// Text in a role. A message is remembered for Ctrl-G; the selection, which
+// begins with a blank, carries the marker ">" there in the screen-reader
+// mode.
+void PrintAt(Program& p, int row, int col, Attr a, const std::string& text);
 
 // A box's place: its top-left corner and the size of its inside.
 struct Rect {

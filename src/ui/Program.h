@@ -10,6 +10,7 @@
 #include "platform/Screen.h"
 #include "platform/Services.h"
 #include "platform/TextStore.h"
+#include "ui/AccessState.h"
 #include "ui/ProgramState.h"
 
 namespace tw {
@@ -28,6 +29,8 @@ struct Services {
 struct Program : ProgramState {
   explicit Program(Services services) : svc(services) {}
   Services svc;
+  // Where the user is, for Ctrl-G and a screen reader (ui/Access.h).
+  AccessState access;
 
   Screen& screen() { return svc.screen; }
   // The clearing of the memory recovery: every variable back to its
@@ -48,7 +51,6 @@ inline void PrintAt(Program& p, int row, int col, int fg, int bg, const std::str
   PrintAt(p, row, col, text);
 }
 inline void Tone(Program& p, int hz, int ticks) { p.svc.speaker.Tone(hz, ticks); }
-inline std::string WaitKey(Program& p) { return p.svc.keyboard.Wait(); }
 // Runs a wait for input with the cursor on what is selected (row, col),
 // where a screen reader finds it; then the cursor is back where drawing
 // left it.
@@ -62,14 +64,15 @@ auto WithCursorAt(Program& p, int row, int col, Waiting wait) {
   screen.Locate(drawnRow, drawnCol);
   return got;
 }
-// Waits for a key, the cursor on (row, col) meanwhile.
-inline std::string WaitKeyAt(Program& p, int row, int col) {
-  return WithCursorAt(p, row, col, [&p] { return p.svc.keyboard.Wait(); });
-}
-// Waits for a key or a mouse event, the cursor on (row, col) meanwhile.
-inline Input WaitInputAt(Program& p, int row, int col) {
-  return WithCursorAt(p, row, col, [&p] { return p.svc.keyboard.WaitInput(); });
-}
+// The waits for a key (or a key or a mouse event), the cursor where drawing
+// left it or on (row, col). Ctrl-G in them says where the user is until the
+// next key, which is then the key (ui/Access.h).
+std::string WaitKey(Program& p);
+std::string WaitKeyAt(Program& p, int row, int col);
+Input WaitInputAt(Program& p, int row, int col);
+// The waits of an entry field, where Ctrl-G is typed like any other key.
+std::string WaitFieldKey(Program& p);
+std::string WaitFieldKeyAt(Program& p, int row, int col);
 inline std::string Today(Program& p) { return p.svc.clock.Today(); }
 
 // Free text memory: capacity less every string the state holds.

@@ -53,7 +53,11 @@ struct ViewerReturn {
   int ReturnLine = 0;     // line the viewer starts on when it comes back; 0 the top
   int PendingReturn = 0;  // ReturnLine for the viewer after the topic now opening
   int SavedBottom = 0;    // WindowBottom a cross-reference left, put back on return; 0 none
-  int XrefLine = 0;       // the first cross-reference line in view (Enter opens it); 0 none
+  int XrefLine = 0;       // the cross-reference line Enter opens (the first in view); 0 none
+  // For a screen reader the reading line moves with the cursor: its row in
+  // the window, 0 (top) to 12, and the row a cross-reference left.
+  int ReadingRow = 0;
+  int SavedReadingRow = -1;  // -1 none
   // kWorksheetOpen while a worksheet is open, else "".
   std::string EditMode;
   // The references OpenTopic has still to load, one backslash and three

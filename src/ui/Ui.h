@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "ui/AccessState.h"
 #include "ui/Draw.h"
 #include "ui/Next.h"
 #include "ui/Program.h"
@@ -41,6 +42,8 @@ void DrawDoubleBox(Program& p, int top, int left, int innerRows, Attr attr);
 // The selection dialog: edit form while a worksheet is open, else the
 // document form.
 void SelectBox(Program& p);
+// What Ctrl-G says of the selection dialog.
+Whereabouts ChoiceWhereabouts(const Program& p);
 
 // The menus, in the order of the menu bar.
 constexpr int kMainMenu = 1, kStartUpMenu = 2, kTaxMenu = 3, kLegalMenu = 4, kChecklistsMenu = 5;
@@ -65,9 +68,12 @@ std::optional<int> DecodeScrollKey(const std::string& key);
 // bar or "+" a line down, "-" a line up.
 std::optional<int> WindowScrollStep(const std::string& key);
 // The viewer's current line, whose MORE? detail or cross-reference Enter
-// opens: the window's sixth row, seven lines above its bottom line.
+// opens: the window's sixth row, seven lines above its bottom line; for a
+// screen reader, the line the cursor reads (ReadingRow).
 constexpr int kViewerLineAboveBottom = 7;
-inline int CurrentViewerLine(const Program& p) { return p.WindowBottom - kViewerLineAboveBottom; }
+int CurrentViewerLine(const Program& p);
+// The screen row of the viewer's current line.
+int CurrentViewerRow(const Program& p);
 // Waits for a key with the cursor on (row, col) as WaitKeyAt does; a wheel
 // notch arrives as Up or Down, the key that scrolls one step, and a click
 // is not a key.

@@ -5,6 +5,7 @@
 #include "platform/Basic.h"
 #include "platform/Keys.h"
 #include "topics/Topics.h"
+#include "ui/Access.h"
 #include "ui/Ui.h"
 #include "ui/Vocabulary.h"
 
@@ -80,9 +81,14 @@ bool Inserting(const Program& p) { return p.TypingMode == ProgramState::Typing::
 std::string NewAnswerLine() { return Chr(kAnswerMarker) + Repeat(' ', 18) + Repeat('_', 52); }
 
 // The character under the cursor in its typing-mode colours; a blank shows
-// as a block so the cursor is seen.
+// as a block so the cursor is seen. For a screen reader the terminal's own
+// cursor shows where typing goes, and a drawn block would only be spoken.
 void DrawCursor(Program& p, const std::string& buffer, int column) {
   char under = buffer[static_cast<std::size_t>(column - 5)];
+  if (ForScreenReader(p)) {
+    PrintAt(p, kFieldRow, column, role::kEditField, std::string(1, under));
+    return;
+  }
   bool insert = Inserting(p);
   if (under == ' ')
     PrintAt(p, kFieldRow, column, insert ? role::kInsertCursor : role::kOverwriteCursor, Chr(219));
@@ -124,7 +130,7 @@ int LineEdit::Run() {
   std::string k;
   do {
     DrawCursor(p_, buffer_, column_);
-    k = WaitKeyAt(p_, kFieldRow, column_);
+    k = WaitFieldKeyAt(p_, kFieldRow, column_);
   } while (TakeKey(k));
   if (k == key::kEsc) return 0;
   StoreLine();
@@ -319,6 +325,16 @@ void MoveEditWindow(Program& p, int step) {
   }
 }
 
+// What Ctrl-G says of the editor; lines are counted from the worksheet's
+// first line.
+Whereabouts EditorWhereabouts(const Program& p, const std::string& title) {
+  const int lines = std::max(1, p.PrintEnd - p.PrintFrom + 1);
+  const int line = std::clamp(CurrentLine(p) - p.PrintFrom + 1, 1, lines);
+  return {"Worksheet editor: " + title, "line " + std::to_string(line) + " of " + std::to_string(lines),
+          "Up Down PgUp PgDn move, Enter edits the line, + adds a line, - removes it, F2 undoes, Ins switches "
+          "insert and overwrite, Esc saves, prints or leaves"};
+}
+
 }  // namespace
 
 void ShowTypingMode(Program& p) {
@@ -341,7 +357,9 @@ long GaugeFigure(const Program& p) {
 void MemoryGauge(Program& p) {
   const long free = FreeTextMemory(p);
   const long n = GaugeFigure(p);
-  PrintAt(p, 25, 12, role::kStatusNote, "WORKSHEET MEMORY SPACE: ");
+  // For a screen reader the gauge is shorter, to leave the row's end to the
+  // position.
+  PrintAt(p, 25, 12, role::kStatusNote, ForScreenReader(p) ? "MEMORY: " : "WORKSHEET MEMORY SPACE: ");
   if (free < kLowMemory) Color(p, role::kAlert);
   Print(p, " " + NumberForm(static_cast<double>(n)) + " bytes left");
   if (n < kSaveNow) {
@@ -354,7 +372,8 @@ void MemoryGauge(Program& p) {
   for (int i = p.PrintEnd + 10; i <= kLastEmptied; ++i) p.TextLines[i].clear();
 }
 
-void EditWorksheet(Program& p) {
+void EditWorksheet(Program& p, const std::string& title) {
+  ScreenContext editing(p, [&p, &title] { return EditorWhereabouts(p, title); });
   for (;;) {
     ShowEditWindow(p);
     const EditorRequest request = ReadEditorKeys(p);

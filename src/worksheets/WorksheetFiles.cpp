@@ -12,12 +12,13 @@ struct WorksheetFiles {
   const char* topicCode;
   const char* headerCode;
   const char* blankCode;
+  const char* title;
 };
 
 constexpr WorksheetFiles kWorksheets[] = {
-    {"MARK", "212", "214"},
-    {"HIRE", "221", "222"},
-    {"PLAN", "223", "224"},
+    {"MARK", "212", "214", "marketing feasibility study"},
+    {"HIRE", "221", "222", "hiring and personnel policy"},
+    {"PLAN", "223", "224", "business plan"},
 };
 
 constexpr char kAnswerMarker = 16;
@@ -30,7 +31,7 @@ WorksheetNames NamesFor(const Program& p) {
     if (p.TopicCode == w.topicCode) row = &w;
   const std::string& drive = p.TextDrive;
   return {drive + "F" + row->headerCode + ".QDX", drive + "F213.QDX", drive + "F" + row->blankCode + ".QDX",
-          p.ProgramDrive + p.TopicCode + ".QDX"};
+          p.ProgramDrive + p.TopicCode + ".QDX", row->title};
 }
 
 std::string SavedWorksheetBytes(const Program& p) {

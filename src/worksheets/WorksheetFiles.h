@@ -11,6 +11,7 @@ struct WorksheetNames {
   std::string common;    // the instructions all three share
   std::string blank;     // the template of a new worksheet
   std::string saved;     // the user's saved worksheet
+  std::string title;     // what it is, in words: "business plan"
 };
 
 // By TopicCode; any code but HIRE and PLAN takes the MARK files.

@@ -8,6 +8,7 @@
 #include "platform/Basic.h"
 #include "platform/Keys.h"
 #include "topics/Topics.h"
+#include "ui/Access.h"
 #include "ui/Ui.h"
 #include "ui/Vocabulary.h"
 #include "worksheets/LineEditor.h"
@@ -209,8 +210,9 @@ Next WorksheetRun::Run() {
   // editor and its prompts pass over, not the end of the program.
   CtrlCAsKey unsaved(p_.svc.keyboard);
   for (;;) {
-    EditWorksheet(p_);
+    EditWorksheet(p_, names_.title);
     SelectBox(p_);
+    ScreenContext box(p_, [this] { return ChoiceWhereabouts(p_); }, ScreenContext::Opening::Announced);
     std::string k;
     for (;;) {
       k = WaitKeyAt(p_, 13, 25);  // the first choice

@@ -22,6 +22,27 @@ TEST(Options, ValuesInEitherFormAndFlags) {
   EXPECT_TRUE(Parse({}).options.mouse) << "the mouse is on unless turned off";
 }
 
+TEST(Options, ScreenReaderByOptionOrEnvironmentShowsTheCursor) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* variable;  // null: unset
+    bool screenReader;
+  };
+  const Case cases[] = {
+      {{"--screen-reader"}, nullptr, true}, {{}, "1", true},   {{}, "YES", true}, {{}, "on", true},
+      {{}, "0", false},                     {{}, "", false},   {{}, nullptr, false},
+      {{"--screen-reader"}, "0", true},  // the option wins over the variable
+  };
+  for (const Case& c : cases) {
+    Parsed p = Parse(c.args);
+    ASSERT_FALSE(p.exitStatus) << p.output;
+    Options o = Effective(p.options, c.variable);
+    EXPECT_EQ(o.screenReader, c.screenReader) << (c.variable ? c.variable : "unset");
+    EXPECT_EQ(o.showCursor, c.screenReader) << "the cursor follows the screen reader";
+  }
+  EXPECT_NE(Parse({"--help"}).output.find("TRADEWISE_SCREEN_READER=1"), std::string::npos);
+}
+
 TEST(Options, HelpAndVersionEndAtOnceWithStatusZero) {
   for (const char* arg : {"-h", "--help"}) {
     Parsed p = Parse({arg, "--bogus"});

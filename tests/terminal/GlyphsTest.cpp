@@ -60,6 +60,26 @@ TEST(Glyphs, StandInsWithoutUnicode) {
   for (const Case& c : cases) EXPECT_EQ(GlyphFor(static_cast<std::uint8_t>(c.code), false), c.glyph) << c.code;
 }
 
+TEST(Glyphs, ForAScreenReaderOnlyASCIIAndNoDecoration) {
+  for (int code = 0; code < 256; ++code) {
+    const char c = ScreenReaderGlyphFor(static_cast<std::uint8_t>(code));
+    EXPECT_TRUE(c >= 0x20 && c < 0x7F) << code;
+    if (code >= 176 && code <= 223) {
+      EXPECT_EQ(c, ' ') << "decoration drawn at " << code;
+    }
+  }
+  struct Case {
+    int code;
+    char ascii;
+  };
+  const Case cases[] = {
+      {'A', 'A'}, {0, ' '},   {16, '>'},  {17, '<'},  {24, '^'},  {25, 'v'},  {26, '>'},  {27, '<'},
+      {30, '^'},  {31, 'v'},  {7, '*'},   {254, '*'}, {130, 'e'}, {144, 'E'}, {164, 'n'}, {228, 'S'},
+      {176, ' '}, {178, ' '}, {196, ' '}, {201, ' '}, {219, ' '}, {223, ' '}, {22, ' '},  {241, '+'},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ScreenReaderGlyphFor(static_cast<std::uint8_t>(c.code)), c.ascii) << c.code;
+}
+
 // The background texture (176 with its shadows 178, or a blank with 177)
 // must stay apart from the shadows and the blank.
 TEST(Glyphs, ShadesStayApartWithoutUnicode) {

@@ -324,7 +324,7 @@ struct Direct {
     p.WindowTop = p.WindowBottom - 12;
     s.Keys(keys);
     try {
-      EditWorksheet(p);
+      EditWorksheet(p, "worksheet");
     } catch (const ScriptExhausted&) {
     }
   }

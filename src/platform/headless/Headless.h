@@ -119,10 +119,13 @@ class HeadlessDisplay : public Display {
  public:
   explicit HeadlessDisplay(bool monochrome = false) : mono_(monochrome) {}
   bool IsMonochrome() override { return mono_; }
+  bool ForScreenReader() override { return screenReader_; }
   void Set(bool monochrome) { mono_ = monochrome; }
+  void SetScreenReader(bool on) { screenReader_ = on; }
 
  private:
   bool mono_;
+  bool screenReader_ = false;
 };
 
 }  // namespace tw

@@ -40,7 +40,28 @@ constexpr LineDrawing kLineDrawing[] = {
     {227, '{'}, {241, 'g'}, {242, 'z'}, {243, 'y'}, {248, 'f'}, {249, '~'},
 };
 
+// Symbols whose stand-in for a screen reader differs from the plain one:
+// those drawn from the line-drawing set, and the bar of 22 (decoration).
+struct SpokenSymbol {
+  std::uint8_t code;
+  char ascii;
+};
+constexpr SpokenSymbol kSpokenSymbols[] = {
+    {4, '*'},   {7, '*'},   {22, ' '},  {227, 'p'}, {241, '+'},
+    {242, '>'}, {243, '<'}, {248, 'o'}, {249, '.'}, {254, '*'},
+};
+
+// The shades, the box-drawing lines and the blocks.
+constexpr bool IsDecoration(std::uint8_t code) { return code >= 176 && code <= 223; }
+
 }  // namespace
+
+char ScreenReaderGlyphFor(std::uint8_t code) {
+  if (IsDecoration(code)) return ' ';
+  for (const SpokenSymbol& s : kSpokenSymbols)
+    if (s.code == code) return s.ascii;
+  return kAscii[code] == '\0' ? ' ' : kAscii[code];
+}
 
 Glyph GlyphFor(std::uint8_t code, bool unicode) {
   if (unicode) return {Cp437ToUnicode(code), false};

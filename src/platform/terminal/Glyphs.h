@@ -16,4 +16,16 @@ struct Glyph {
 // line-drawing letter. Never a control character.
 Glyph GlyphFor(std::uint8_t code, bool unicode);
 
+// For a screen reader: printable ASCII only, never the line-drawing set.
+// Frames, shades, blocks and every other character of the box-drawing and
+// block ranges are blanks; the symbols that carry meaning (the pointers,
+// arrows, bullets, the small square) get their ASCII stand-ins, letters with
+// accents their plain letter.
+char ScreenReaderGlyphFor(std::uint8_t code);
+
+// The Enter key's symbol, the three codes drawn together (a pointer, a line
+// and a corner), and how a screen reader is given it.
+inline constexpr std::uint8_t kEnterSymbol[3] = {17, 196, 217};
+inline constexpr char kSpokenEnterSymbol[] = "<-'";
+
 }  // namespace tw

@@ -9,10 +9,11 @@
 
 namespace tw {
 
-void Presenter::Begin(const Capabilities& caps, bool showCursor) {
+void Presenter::Begin(const Capabilities& caps, bool showCursor, bool screenReader) {
   caps_ = caps;
   showCursor_ = showCursor;
-  if (!caps_.Monochrome()) {
+  screenReader_ = screenReader;
+  if (!caps_.Monochrome() && !screenReader_) {
     start_color();
     // The surround and the library's resets in the terminal's own colours;
     // every grid cell names its colours.
@@ -41,6 +42,10 @@ void Presenter::Redraw() {
   GridPlacement next = PlaceGrid(LINES, COLS, LINES < kRows ? dropper_.For(screen_) : 0);
   bool moved = !(next == placement_);
   placement_ = next;
+  // A row a screen reader should hear again goes out whole.
+  if (int repeat = screen_.TakeRepeatRow(); screenReader_ && repeat > 0) {
+    if (std::optional<int> y = placement_.TerminalRowOf(repeat); y && *y < LINES) wredrawln(stdscr, *y, 1);
+  }
   for (int attempt = 0; attempt < 2; ++attempt) {
     pairsReset_ = false;
     bool all = fullRedraw_ || moved;
@@ -84,18 +89,37 @@ void Presenter::DrawCells(int r, int first, int last) {
   cchar_t line[kCols];
   for (int c = first; c <= last; ++c) {
     const Cell& cell = screen_.At(r, c + 1);
-    CellLook look = LookOf(cell, caps_.colour);
-    Glyph glyph = look.hidden ? Glyph{} : glyphs_[cell.ch];
+    CellLook look = Look(cell);
+    const bool lineDrawing = !screenReader_ && !look.hidden && glyphs_[cell.ch].lineDrawing;
     attr_t attrs = A_NORMAL;
     if (look.bold) attrs |= A_BOLD;
     if (look.blink) attrs |= A_BLINK;
     if (look.reverse) attrs |= A_REVERSE;
-    if (glyph.lineDrawing) attrs |= A_ALTCHARSET;
-    short pair = caps_.Monochrome() ? short{0} : PairFor(look.fg, look.bg);
-    wchar_t text[2] = {static_cast<wchar_t>(glyph.ch), L'\0'};
+    if (lineDrawing) attrs |= A_ALTCHARSET;
+    short pair = caps_.Monochrome() || screenReader_ ? short{0} : PairFor(look.fg, look.bg);
+    wchar_t text[2] = {Character(r, c, look), L'\0'};
     setcchar(&line[c - first], text, attrs, pair, nullptr);
   }
   mvadd_wchnstr(*placement_.TerminalRowOf(r), placement_.left + first, line, last - first + 1);
+}
+
+CellLook Presenter::Look(const Cell& cell) const {
+  return screenReader_ ? ScreenReaderLookOf(cell) : LookOf(cell, caps_.colour);
+}
+
+// Column c is 0-based. For a screen reader the Enter key's symbol, drawn as
+// three cells, is given as three ASCII characters.
+wchar_t Presenter::Character(int r, int c, const CellLook& look) const {
+  const Cell& cell = screen_.At(r, c + 1);
+  if (look.hidden) return L' ';
+  if (!screenReader_) return static_cast<wchar_t>(glyphs_[cell.ch].ch);
+  for (int k = 0; k < 3; ++k) {
+    const int start = c - k;
+    bool symbol = start >= 0 && start + 2 < kCols;
+    for (int j = 0; symbol && j < 3; ++j) symbol = screen_.At(r, start + j + 1).ch == kEnterSymbol[j];
+    if (symbol) return static_cast<wchar_t>(kSpokenEnterSymbol[k]);
+  }
+  return static_cast<wchar_t>(ScreenReaderGlyphFor(cell.ch));
 }
 
 void Presenter::PlaceCursor() {

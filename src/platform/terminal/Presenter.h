@@ -21,8 +21,9 @@ class Presenter {
 
   // Once the library's screen is set up: colours, and a glyph for each byte
   // the terminal can show in one cell. With showCursor the cursor stays
-  // visible on every screen, not only in entry fields.
-  void Begin(const Capabilities& caps, bool showCursor = false);
+  // visible on every screen, not only in entry fields. For a screen reader
+  // every cell goes out as plain ASCII in the terminal's own colours.
+  void Begin(const Capabilities& caps, bool showCursor = false, bool screenReader = false);
   // Whether the terminal is smaller than the grid with one row left out.
   static bool TooSmall();
   // Shows the grid if it, the cursor or the window changed since last
@@ -49,6 +50,9 @@ class Presenter {
   // Cells first .. last (0-based columns) of grid row r.
   void DrawCells(int r, int first, int last);
   void PlaceCursor();
+  // The look and the character of a grid cell as the terminal gets it.
+  CellLook Look(const Cell& cell) const;
+  wchar_t Character(int r, int c, const CellLook& look) const;
   short PairFor(int fg, int bg);
 
   Screen& screen_;
@@ -57,6 +61,7 @@ class Presenter {
   ColourPairs pairs_;
   bool pairsReset_ = false;  // pairs were redefined during this frame
   bool showCursor_ = false;
+  bool screenReader_ = false;
   Screen shown_;  // the grid as last handed to the library
   GridPlacement placement_{};
   RowDropper dropper_;

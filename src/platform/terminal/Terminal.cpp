@@ -112,7 +112,7 @@ void Terminal::Start() {
   facts.monoOption = options_.monochrome;
   facts.codeset = codeset;
   caps_ = DetectCapabilities(facts);
-  presenter_.Begin(caps_, options_.showCursor);
+  presenter_.Begin(caps_, options_.showCursor, options_.screenReader);
   SetEmergencyRestore(RestoreBytes() + (mouse ? kMouseOff : ""));
   reader_.Begin(caps_.utf8);
   started_ = true;

@@ -23,6 +23,7 @@ struct TerminalOptions {
   bool sound = true;
   bool showCursor = false;  // the cursor visible on every screen
   bool mouse = true;        // clicks and the wheel, where the terminal reports them
+  bool screenReader = false;  // drawn for a screen reader: no decoration, ASCII, plain
 };
 
 // Thrown by the waits once a signal that ends the program arrived (SIGINT,
@@ -63,6 +64,7 @@ class Terminal final : public Keyboard, public Clock, public Speaker, public Dis
   void Ticks(int n) override;
   void Tone(int hz, int ticks) override;
   bool IsMonochrome() override;
+  bool ForScreenReader() override { return options_.screenReader; }
 
  private:
   // The library's screen for TERM, or for a type that works in its place.

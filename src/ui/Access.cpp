@@ -1,0 +1,187 @@
+#include "ui/Access.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "platform/Basic.h"
+#include "ui/Draw.h"
+
+namespace tw {
+
+namespace {
+
+constexpr int kLastRow = 25;
+constexpr int kWidth = 79;  // column 80 stays black
+
+// The cursor and the colour drawing goes on with, kept across a few words
+// written elsewhere.
+class KeptDrawing {
+ public:
+  explicit KeptDrawing(Screen& screen)
+      : screen_(screen), row_(screen.Row()), col_(screen.Col()), fg_(screen.Foreground()), bg_(screen.Background()) {}
+  ~KeptDrawing() {
+    screen_.Color(fg_, bg_);
+    screen_.Locate(row_, col_);
+  }
+  KeptDrawing(const KeptDrawing&) = delete;
+  KeptDrawing& operator=(const KeptDrawing&) = delete;
+
+ private:
+  Screen& screen_;
+  int row_;
+  int col_;
+  int fg_;
+  int bg_;
+};
+
+// Cells of the last rows as they were, put back once the words are read.
+class SavedRows {
+ public:
+  SavedRows(Screen& screen, int first) : screen_(screen), first_(first), kept_(screen) {
+    for (int row = first; row <= kLastRow; ++row)
+      for (int col = 1; col <= kCols; ++col) cells_[Index(row, col)] = screen.At(row, col);
+  }
+  ~SavedRows() {
+    for (int row = first_; row <= kLastRow; ++row) {
+      for (int col = 1; col <= kCols; ++col) {
+        const Cell& c = cells_[Index(row, col)];
+        screen_.Locate(row, col);
+        screen_.Color(c.fg + (c.blink ? kBlink : 0), c.bg);
+        screen_.Print(std::string(1, static_cast<char>(c.ch)));
+      }
+    }
+  }
+  SavedRows(const SavedRows&) = delete;
+  SavedRows& operator=(const SavedRows&) = delete;
+
+ private:
+  static constexpr int kRowsKept = 2;
+  static std::size_t Index(int row, int col) {
+    return static_cast<std::size_t>(row - (kLastRow - kRowsKept + 1)) * kCols + static_cast<std::size_t>(col - 1);
+  }
+  Screen& screen_;
+  int first_;
+  std::array<Cell, static_cast<std::size_t>(kRowsKept) * kCols> cells_{};
+  KeptDrawing kept_;
+};
+
+// The words broken into lines of the width, at blanks where they can be.
+std::vector<std::string> Wrapped(const std::string& words, std::size_t width) {
+  std::vector<std::string> lines;
+  std::string rest = words;
+  while (rest.size() > width) {
+    std::size_t cut = rest.rfind(' ', width);
+    if (cut == std::string::npos || cut == 0) cut = width;
+    lines.push_back(rest.substr(0, cut));
+    rest = rest.substr(std::min(rest.size(), cut + (rest[cut] == ' ' ? 1 : 0)));
+  }
+  lines.push_back(rest);
+  return lines;
+}
+
+// Shows the words on the last row, or the last two when they are long,
+// until the next key; returns that key.
+template <typename Got>
+Got ShowUntilNextKey(Program& p, const std::string& words, const std::function<Got()>& wait) {
+  std::vector<std::string> lines = Wrapped(words, kWidth);
+  if (lines.size() > 2) {
+    lines.resize(2);
+    lines[1] = Fit(lines[1], kWidth - 3) + "...";
+  }
+  const int first = kLastRow + 1 - static_cast<int>(lines.size());
+  SavedRows saved(p.svc.screen, first);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    PrintAt(p, first + static_cast<int>(i), 1, role::kStatus, Fit(lines[i], kWidth));
+  // The cursor on the words, where a screen reader reads them.
+  Locate(p, first, 1);
+  if (ForScreenReader(p)) p.svc.screen.RepeatRow(first);
+  return wait();
+}
+
+bool IsWhereAmI(const std::string& k) { return k == kWhereAmIKey; }
+bool IsWhereAmI(const Input& in) { return !in.IsMouse() && in.key == kWhereAmIKey; }
+
+template <typename Got>
+Got Answer(Program& p, const std::function<Got()>& wait) {
+  Got got = wait();
+  while (IsWhereAmI(got)) {
+    std::string words = WhereaboutsText(p);
+    if (words.empty()) words = "No more to say here.";
+    got = ShowUntilNextKey(p, words, wait);
+  }
+  return got;
+}
+
+// The position at the end of the last row; the one shown before is blanked
+// first, unless the screen has written that row since.
+void ShowPosition(Program& p, const std::string& position) {
+  AccessState& a = p.access;
+  Screen& screen = p.svc.screen;
+  const std::string shown = a.positionShown;
+  const int shownAt = kWidth - static_cast<int>(shown.size()) + 1;
+  const bool stillThere = !shown.empty() && screen.Text(kLastRow, shownAt, static_cast<int>(shown.size())) == shown;
+  if (position == shown && stillThere) return;
+  KeptDrawing kept(screen);
+  if (stillThere) PrintAt(p, kLastRow, shownAt, role::kStatus, Repeat(' ', shown.size()));
+  const std::string fitted = position.substr(0, static_cast<std::size_t>(kWidth - kLastRowTextEnd));
+  if (!fitted.empty()) PrintAt(p, kLastRow, kWidth - static_cast<int>(fitted.size()) + 1, role::kStatus, fitted);
+  a.positionShown = fitted;
+}
+
+}  // namespace
+
+bool ForScreenReader(const Program& p) { return p.svc.display.ForScreenReader(); }
+
+ScreenContext::ScreenContext(Program& p, std::function<Whereabouts()> describe, Opening opening) : p_(p) {
+  p.access.screens.push_back(std::move(describe));
+  if (opening == Opening::Announced) {
+    Whereabouts here = p.access.screens.back()();
+    Announce(p, here.screen + (here.keys.empty() ? "" : ": " + here.keys), here.position.empty() ? kWidth : kLastRowTextEnd);
+  }
+}
+
+ScreenContext::~ScreenContext() { p_.access.screens.pop_back(); }
+
+std::string WhereaboutsText(const Program& p) {
+  const AccessState& a = p.access;
+  if (a.screens.empty()) return a.lastMessage.empty() ? "" : "Last message: " + a.lastMessage;
+  Whereabouts here = a.screens.back()();
+  std::string words = here.screen;
+  if (!here.position.empty()) words += ", " + here.position;
+  words += ".";
+  if (!here.keys.empty()) words += " " + here.keys + ".";
+  if (!a.lastMessage.empty()) words += " Last message: " + a.lastMessage;
+  return words;
+}
+
+void RememberMessage(Program& p, const std::string& text) {
+  std::string trimmed = text;
+  trimmed.erase(0, trimmed.find_first_not_of(' '));
+  trimmed.erase(trimmed.find_last_not_of(' ') + 1);
+  if (!trimmed.empty()) p.access.lastMessage = trimmed;
+}
+
+void BeforeWait(Program& p) {
+  if (!ForScreenReader(p)) return;
+  const AccessState& a = p.access;
+  std::string position = a.screens.empty() ? std::string() : a.screens.back()().position;
+  if (!position.empty()) position[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(position[0])));
+  ShowPosition(p, position);
+}
+
+void SayRowAgain(Program& p, int row) {
+  if (ForScreenReader(p)) p.svc.screen.RepeatRow(row);
+}
+
+std::string AnswerWhereAmI(Program& p, const std::function<std::string()>& wait) { return Answer(p, wait); }
+Input AnswerWhereAmI(Program& p, const std::function<Input()>& wait) { return Answer(p, wait); }
+
+void Announce(Program& p, const std::string& words, int width) {
+  if (!ForScreenReader(p) || words.empty()) return;
+  KeptDrawing kept(p.svc.screen);
+  PrintAt(p, kLastRow, 1, role::kStatus, Fit(words, static_cast<std::size_t>(width)));
+  if (width > kLastRowTextEnd) p.access.positionShown.clear();  // written over
+}
+
+}  // namespace tw

@@ -1,0 +1,65 @@
+#pragma once
+// Help for a user who cannot see the screen, in both display modes: Ctrl-G
+// says where they are (the screen, the position, the keys that work there,
+// and the last message), and each screen says what it is while it is open.
+// In the screen-reader mode the last row also holds the position in words,
+// a box that opens says so there, and the row the cursor moves to is sent
+// again so that the screen reader speaks it.
+#include <functional>
+#include <string>
+
+#include "ui/AccessState.h"
+#include "ui/Program.h"
+
+namespace tw {
+
+// The key that asks where one is (as in less and vi).
+inline const std::string kWhereAmIKey = "\x07";
+
+bool ForScreenReader(const Program& p);
+
+// While it lives, the screen it describes is the one Ctrl-G names; the one
+// open before it comes back when it goes. A box that changes the keys
+// announces itself on the last row in the screen-reader mode.
+class ScreenContext {
+ public:
+  enum class Opening { Quiet, Announced };
+  ScreenContext(Program& p, std::function<Whereabouts()> describe, Opening opening = Opening::Quiet);
+  ~ScreenContext();
+  ScreenContext(const ScreenContext&) = delete;
+  ScreenContext& operator=(const ScreenContext&) = delete;
+
+ private:
+  Program& p_;
+};
+
+// The words Ctrl-G shows: "Text viewer: TITLE, line 14 of 62. Up Down PgUp
+// PgDn scroll, Esc menu", then the last message; "" with no screen open.
+std::string WhereaboutsText(const Program& p);
+
+// Remembers a notice the program shows, for Ctrl-G to repeat.
+void RememberMessage(Program& p, const std::string& text);
+
+// What happens before each wait for a key: in the screen-reader mode the
+// position goes on the last row.
+void BeforeWait(Program& p);
+
+// In the screen-reader mode, has the row sent again whole, so that the
+// screen reader speaks it though it has not changed: the row the selection
+// or the reading line moved to. Only for rows that hold nothing else.
+void SayRowAgain(Program& p, int row);
+
+// Waits as `wait` does; a Ctrl-G shows where the user is on the last rows
+// until the next key, which is then the key waited for.
+std::string AnswerWhereAmI(Program& p, const std::function<std::string()>& wait);
+Input AnswerWhereAmI(Program& p, const std::function<Input()>& wait);
+
+// The columns 1 to this of the last row are left for a screen's own texts
+// in the screen-reader mode; the position takes the rest.
+constexpr int kLastRowTextEnd = 61;
+// In the screen-reader mode, writes the words at the left of the last row,
+// `width` columns of it (up to the place of the position by default);
+// nothing otherwise.
+void Announce(Program& p, const std::string& words, int width = kLastRowTextEnd);
+
+}  // namespace tw
