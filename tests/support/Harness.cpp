@@ -68,6 +68,10 @@ Scenario& Scenario::Monochrome(bool mono) {
   mono_ = mono;
   return *this;
 }
+Scenario& Scenario::ScreenReader(bool on) {
+  screenReader_ = on;
+  return *this;
+}
 Scenario& Scenario::PrinterFails() {
   printerFails_ = true;
   return *this;
@@ -129,6 +133,7 @@ Program& Scenario::Build() {
   if (!program_) {
     keyboard_.UseClock(&clock_);
     display_.Set(mono_);
+    display_.SetScreenReader(screenReader_);
     files_ = std::make_unique<Files>(home_, useData_ ? data_ : fs::path());
     std::unique_ptr<PrinterPort> port = MakePrinterPort(printerTo_);
     if (printerTo_.empty()) port = std::make_unique<MemoryPort>(&printerOutput_, printerFails_);

@@ -34,6 +34,8 @@ class Scenario {
   // Use the delivered data (default) or only what the case writes.
   Scenario& WithoutDeliveredData();
   Scenario& Monochrome(bool mono = true);
+  // Drawn for a screen reader, as --screen-reader does.
+  Scenario& ScreenReader(bool on = true);
   Scenario& Capacity(long bytes);
   // The printer destination cannot be opened.
   Scenario& PrinterFails();
@@ -89,6 +91,7 @@ class Scenario {
   std::filesystem::path home_, data_;
   bool useData_ = true;
   bool mono_ = false;
+  bool screenReader_ = false;
   bool printerFails_ = false;
   std::string printerTo_;
   long capacity_ = TextStore::kDefaultCapacity;
@@ -113,6 +116,11 @@ std::string CompareWithGolden(const Screen& screen, const std::string& name);
 // The screen as a 24-row terminal shows it, without droppedRow, compared
 // with tests/screens24/<name>.txt in the same way.
 std::string CompareWithGolden24(const Screen& screen, int droppedRow, const std::string& name);
+// The screen as the screen-reader mode sends it to the terminal (ASCII, no
+// attributes) and where the cursor stands, at 25 rows or, with `rows24`, as
+// a terminal of 24 rows shows it; compared with tests/screens_reader/.
+std::string RenderForScreenReader(const Screen& screen, int droppedRow = 0);
+std::string CompareWithReaderGolden(const Screen& screen, const std::string& name, bool rows24 = false);
 
 // A topic-format file from lines (CR LF each, bytes as given).
 std::string Lines(std::initializer_list<std::string> lines);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/Cp437.h"
+#include "platform/terminal/Glyphs.h"
 #include "platform/terminal/Placement.h"
 #include "support/Harness.h"
 
@@ -65,6 +66,29 @@ std::string CompareWithGolden24(const Screen& screen, int droppedRow, const std:
   std::string header = "at 24 rows, without row " + std::to_string(placement.droppedRow) + "\n";
   return CompareWithFile(header + RenderScreen(screen, placement.droppedRow),
                          std::string(TRADEWISE_TEST_SCREENS24) + "/" + name + ".txt");
+}
+
+std::string RenderForScreenReader(const Screen& screen, int droppedRow) {
+  std::string text;
+  for (int r = 1; r <= kRows; ++r) {
+    if (r == droppedRow) continue;
+    std::string line = ScreenReaderText(screen, r);
+    line.erase(line.find_last_not_of(' ') + 1);
+    text += line + "\n";
+  }
+  // The cursor in terminal rows, counted with the dropped row left out.
+  const int cursorRow = screen.Row() - (droppedRow > 0 && screen.Row() > droppedRow ? 1 : 0);
+  return "as a screen reader gets it\n" + text + "cursor at row " + std::to_string(cursorRow) + ", column " +
+         std::to_string(screen.Col()) + "\n";
+}
+
+std::string CompareWithReaderGolden(const Screen& screen, const std::string& name, bool rows24) {
+  const std::string dir = TRADEWISE_TEST_SCREENS_READER;
+  if (!rows24) return CompareWithFile(RenderForScreenReader(screen), dir + "/" + name + ".txt");
+  RowDropper dropper;
+  GridPlacement placement = PlaceGrid(kMinLines, kCols, dropper.For(screen));
+  std::string header = "at 24 rows, without row " + std::to_string(placement.droppedRow) + "\n";
+  return CompareWithFile(header + RenderForScreenReader(screen, placement.droppedRow), dir + "/" + name + "-24.txt");
 }
 
 }  // namespace tw::test

@@ -56,6 +56,18 @@ constexpr bool IsDecoration(std::uint8_t code) { return code >= 176 && code <= 2
 
 }  // namespace
 
+std::string ScreenReaderText(const Screen& screen, int row) {
+  constexpr std::uint8_t kEnterSymbol[] = {17, 196, 217};
+  std::string text;
+  for (int col = 1; col <= kCols; ++col) text += ScreenReaderGlyphFor(screen.At(row, col).ch);
+  for (int col = 1; col + 2 <= kCols; ++col) {
+    if (screen.At(row, col).ch == kEnterSymbol[0] && screen.At(row, col + 1).ch == kEnterSymbol[1] &&
+        screen.At(row, col + 2).ch == kEnterSymbol[2])
+      text.replace(static_cast<std::size_t>(col - 1), 3, "<-'");
+  }
+  return text;
+}
+
 char ScreenReaderGlyphFor(std::uint8_t code) {
   if (IsDecoration(code)) return ' ';
   for (const SpokenSymbol& s : kSpokenSymbols)

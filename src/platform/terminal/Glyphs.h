@@ -1,6 +1,9 @@
 #pragma once
 // The character the terminal is sent for a code page 437 byte.
 #include <cstdint>
+#include <string>
+
+#include "platform/Screen.h"
 
 namespace tw {
 
@@ -23,9 +26,9 @@ Glyph GlyphFor(std::uint8_t code, bool unicode);
 // accents their plain letter.
 char ScreenReaderGlyphFor(std::uint8_t code);
 
-// The Enter key's symbol, the three codes drawn together (a pointer, a line
-// and a corner), and how a screen reader is given it.
-inline constexpr std::uint8_t kEnterSymbol[3] = {17, 196, 217};
-inline constexpr char kSpokenEnterSymbol[] = "<-'";
+// A row of the grid as a screen reader is given it: 80 printable ASCII
+// characters, the Enter key's symbol (a pointer, a line and a corner drawn
+// together) as "<-'".
+std::string ScreenReaderText(const Screen& screen, int row);
 
 }  // namespace tw

@@ -87,6 +87,7 @@ void Presenter::DrawRow(int r, bool all) {
 
 void Presenter::DrawCells(int r, int first, int last) {
   cchar_t line[kCols];
+  const std::string spoken = screenReader_ ? ScreenReaderText(screen_, r) : std::string();
   for (int c = first; c <= last; ++c) {
     const Cell& cell = screen_.At(r, c + 1);
     CellLook look = Look(cell);
@@ -97,7 +98,9 @@ void Presenter::DrawCells(int r, int first, int last) {
     if (look.reverse) attrs |= A_REVERSE;
     if (lineDrawing) attrs |= A_ALTCHARSET;
     short pair = caps_.Monochrome() || screenReader_ ? short{0} : PairFor(look.fg, look.bg);
-    wchar_t text[2] = {Character(r, c, look), L'\0'};
+    wchar_t ch = screenReader_ ? static_cast<wchar_t>(spoken[static_cast<std::size_t>(c)])
+                               : static_cast<wchar_t>(glyphs_[cell.ch].ch);
+    wchar_t text[2] = {look.hidden ? L' ' : ch, L'\0'};
     setcchar(&line[c - first], text, attrs, pair, nullptr);
   }
   mvadd_wchnstr(*placement_.TerminalRowOf(r), placement_.left + first, line, last - first + 1);
@@ -105,21 +108,6 @@ void Presenter::DrawCells(int r, int first, int last) {
 
 CellLook Presenter::Look(const Cell& cell) const {
   return screenReader_ ? ScreenReaderLookOf(cell) : LookOf(cell, caps_.colour);
-}
-
-// Column c is 0-based. For a screen reader the Enter key's symbol, drawn as
-// three cells, is given as three ASCII characters.
-wchar_t Presenter::Character(int r, int c, const CellLook& look) const {
-  const Cell& cell = screen_.At(r, c + 1);
-  if (look.hidden) return L' ';
-  if (!screenReader_) return static_cast<wchar_t>(glyphs_[cell.ch].ch);
-  for (int k = 0; k < 3; ++k) {
-    const int start = c - k;
-    bool symbol = start >= 0 && start + 2 < kCols;
-    for (int j = 0; symbol && j < 3; ++j) symbol = screen_.At(r, start + j + 1).ch == kEnterSymbol[j];
-    if (symbol) return static_cast<wchar_t>(kSpokenEnterSymbol[k]);
-  }
-  return static_cast<wchar_t>(ScreenReaderGlyphFor(cell.ch));
 }
 
 void Presenter::PlaceCursor() {

@@ -52,7 +52,6 @@ class Presenter {
   void PlaceCursor();
   // The look and the character of a grid cell as the terminal gets it.
   CellLook Look(const Cell& cell) const;
-  wchar_t Character(int r, int c, const CellLook& look) const;
   short PairFor(int fg, int bg);
 
   Screen& screen_;

@@ -1,0 +1,258 @@
+// The screen-reader mode on the grid and Ctrl-G in both modes: what each
+// kind of screen says of itself, the selection's marker, the reading line
+// of the viewer, the positions on the last row, and the mode's golden
+// screens.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "checklist/FirmProfileFile.h"
+#include "support/Firms.h"
+#include "support/Harness.h"
+
+namespace tw {
+namespace {
+
+using test::Scenario;
+
+const std::string kCtrlG = "\x07";
+
+Scenario& AtMenu(Scenario& s, bool reader) {
+  return s.Date("03-15-1990").Configured("OHIO", "OH", "Y", "03-15-1990").ScreenReader(reader);
+}
+
+// Runs the scenario; returns the last two rows as they stood at the last
+// wait for a key, as one text.
+std::string LastRowsAtLastWait(Scenario& s) {
+  std::string rows;
+  s.keyboard().OnFrame([&] { rows = s.Row(24) + s.Row(25); });
+  s.Run();
+  return rows;
+}
+
+// The text with each run of blanks made one blank, as it reads.
+std::string Words(const std::string& text) {
+  std::string out;
+  for (char c : text)
+    if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
+  return out;
+}
+
+// Ctrl-G on each kind of screen: the words it shows, and that the key after
+// it acts as it would have without it, leaving no trace.
+struct WhereCase {
+  const char* name;
+  std::vector<std::string> keys;  // to reach the screen
+  const char* says;               // in the last rows after Ctrl-G; "" for an entry field
+  std::string next;               // the key after Ctrl-G
+  bool firm = false;              // a complete firm profile is saved
+};
+void PrintTo(const WhereCase& c, std::ostream* o) { *o << c.name; }
+
+void Prepare(Scenario& s, const WhereCase& c, bool reader) {
+  AtMenu(s, reader);
+  if (c.firm) s.HomeFile("FIRMINFO.QDX", FirmProfileBytes(test::Firm()));
+  for (const std::string& k : c.keys) s.Key(k);
+}
+
+class WhereAmI : public testing::TestWithParam<WhereCase> {};
+
+TEST_P(WhereAmI, SaysWhereAndTheKeysUntilTheNextKeyInBothModes) {
+  const WhereCase& c = GetParam();
+  for (bool reader : {false, true}) {
+    SCOPED_TRACE(reader ? "screen-reader mode" : "normal mode");
+    Scenario asked;
+    Prepare(asked, c, reader);
+    asked.Key(kCtrlG);
+    const std::string shown = LastRowsAtLastWait(asked);
+    Scenario plain;
+    Prepare(plain, c, reader);
+    const std::string before = LastRowsAtLastWait(plain);
+    if (*c.says == '\0') {
+      // An entry field takes Ctrl-G as it takes any control key: a blank.
+      EXPECT_EQ(shown, before);
+      continue;
+    }
+    EXPECT_NE(Words(shown).find(c.says), std::string::npos) << shown;
+    Scenario after;
+    Prepare(after, c, reader);
+    after.Keys({kCtrlG, c.next});
+    after.Run();
+    Scenario without;
+    Prepare(without, c, reader);
+    without.Key(c.next);
+    without.Run();
+    EXPECT_EQ(test::RenderScreen(after.screen()), test::RenderScreen(without.screen()));
+  }
+}
+
+const std::vector<std::string> kToWorksheet = {"Right", "p", "Enter", "S", "Enter"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, WhereAmI,
+    testing::Values(
+        WhereCase{"menu", {"Down"}, "MAIN menu, item 2 of 9: STATE Select state law to apply. Up Down", "Down"},
+        WhereCase{"help", {"F1"}, "Help window for DATA. any key continues.", "Esc"},
+        WhereCase{"viewer",
+                  {"Right", "Enter", "Down"},
+                  "Text viewer: MONEY SOURCES FOR A START-UP, line ",
+                  "Down"},
+        WhereCase{"checklist", {"Left", "s", "Enter"}, "Checklist: BUSINESS STARTUP CHECKLIST, line 1 of", "PgDn", true},
+        WhereCase{"index scan", {"i", "Enter", "Down"}, "Topic index, entry ", "Down"},
+        WhereCase{"keyword search field", {"k", "Enter"}, "", ""},
+        WhereCase{"keyword search match",
+                  {"k", "Enter", "PROPRIETOR", "Enter"},
+                  "Keyword search, possible match: ",
+                  "N"},
+        WhereCase{"questionnaire field", {"Enter"}, "", ""},
+        WhereCase{"editor", kToWorksheet, "Worksheet editor: business plan, line 1 of ", "Down"},
+        WhereCase{"self-test", {"t", "t", "Enter", "Enter"}, "Self-test, question 1 of 10. A, B or C answers", "A"},
+        WhereCase{"viewer's choice box", {"Right", "Enter", "Esc"}, "Choice. Enter continues, Esc menu, P prints.", "Enter"},
+        WhereCase{"print prompt", {"Right", "Enter", "Esc", "P"}, "Print. Enter begins printing, Esc cancels.", "Esc"},
+        WhereCase{"worksheet's choice box",
+                  {"Right", "p", "Enter", "S", "Enter", "Esc"},
+                  "Choice. Enter continues editing, Esc menu, P prints, S saves.",
+                  "Enter"}),
+    [](const testing::TestParamInfo<WhereCase>& tested) {
+      std::string name;
+      for (char ch : std::string(tested.param.name)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+      return name;
+    });
+
+TEST(WhereAmI, RepeatsTheLastMessage) {
+  Scenario s;
+  // MONY prints on two pages; past the page prompt the printing is done.
+  AtMenu(s, false).Keys({"Right", "Enter", "Esc", "P", "Enter", " "}).Key(kCtrlG);
+  const std::string shown = Words(LastRowsAtLastWait(s));
+  EXPECT_NE(shown.find("Last message: ...PRINTING COMPLETED..."), std::string::npos) << shown;
+}
+
+TEST(ScreenReaderMode, TheSelectionAndTheActiveMenuCarryAMarkerThatMovesWithThem) {
+  Scenario reader;
+  AtMenu(reader, true).Keys({"Down", "Down"});
+  reader.Run();
+  EXPECT_EQ(reader.Row(11, 6, 6), ">INDX ");
+  EXPECT_EQ(reader.Row(10, 6, 2), " S") << "the marker left the item before";
+  EXPECT_EQ(reader.Row(4, 4, 6), ">MAIN ");
+  Scenario next;
+  AtMenu(next, true).Keys({"Right"});
+  next.Run();
+  EXPECT_EQ(next.Row(4, 4, 2), " M");
+  EXPECT_EQ(next.Row(4, 12, 6), ">Busin");
+  Scenario normal;
+  AtMenu(normal, false).Keys({"Down", "Down"});
+  normal.Run();
+  EXPECT_EQ(normal.Row(11, 6, 6), " INDX ") << "no marker without the mode";
+}
+
+// The viewer in the mode after some Downs: the window's top, the reading
+// line and the last row.
+struct Reading {
+  int top, line, row;
+  std::string lastRow;
+};
+Reading ReadAfterDowns(int downs) {
+  Scenario s;
+  AtMenu(s, true).Keys({"Right", "Enter"}).Key("Down", downs);
+  Program& p = s.Build();
+  Reading r{};
+  s.keyboard().OnFrame([&] { r.lastRow = s.Row(25); });
+  s.Run();
+  r.top = p.WindowTop;
+  r.line = p.WindowTop + p.ReadingRow;
+  r.row = s.screen().Row();
+  EXPECT_EQ(r.row, p.ReadingRow + 9) << "the cursor is on the reading line";
+  return r;
+}
+
+TEST(ScreenReaderMode, TheReadingLineMovesBeforeTheWindowScrolls) {
+  const Reading start = ReadAfterDowns(0);
+  const Reading moved = ReadAfterDowns(3);
+  EXPECT_EQ(moved.top, start.top) << "the text did not move";
+  EXPECT_EQ(moved.line, start.line + 3);
+  const Reading scrolled = ReadAfterDowns(23);
+  EXPECT_EQ(scrolled.line, start.line + 23);
+  EXPECT_EQ(scrolled.row, 21) << "on the bottom row once the window scrolls";
+  EXPECT_NE(scrolled.lastRow.find("Line 24 of "), std::string::npos) << scrolled.lastRow;
+}
+
+TEST(ScreenReaderMode, EnterOpensTheDetailOfTheLineBeingRead) {
+  auto checklist = [](int downs, bool enter) {
+    auto s = std::make_unique<Scenario>();
+    AtMenu(*s, true).HomeFile("FIRMINFO.QDX", FirmProfileBytes(test::Firm())).Keys({"Left", "s", "Enter"});
+    s->Key("Down", downs);
+    if (enter) s->Key("Enter");
+    s->Run();
+    return s;
+  };
+  std::unique_ptr<Scenario> first = checklist(0, false);
+  const Program& p = first->program();
+  int downs = 0;
+  for (int line = p.WindowTop + p.ReadingRow; p.TextLines[line].find('\\') != 71; ++line) ++downs;
+  std::unique_ptr<Scenario> onIt = checklist(downs, false);
+  const Program& q = onIt->program();
+  EXPECT_EQ(onIt->Row(q.ReadingRow + 9, 5, 10), "  MORE?  " + std::string(1, '\x10')) << "on the line being read";
+  std::unique_ptr<Scenario> opened = checklist(downs, true);
+  EXPECT_EQ(opened->program().ViewMode, "ON") << "its detail opened";
+  EXPECT_EQ(opened->program().ReturnLine, q.WindowTop + q.ReadingRow) << "and will come back to it";
+}
+
+TEST(ScreenReaderMode, PositionsInWordsAtTheEndOfTheLastRow) {
+  struct Case {
+    std::vector<std::string> keys;
+    const char* position;
+  };
+  const Case cases[] = {
+      {{"Enter"}, "Question 1 of "},
+      {{"Enter", "ACME", "Enter"}, "Question 2 of "},
+      {{"t", "t", "Enter", "Enter", "B"}, "Question 2 of 10"},
+      {{"i", "Enter", "Down"}, "Entry 2 of 138"},
+      {kToWorksheet, "Line 1 of "},
+  };
+  for (const Case& c : cases) {
+    Scenario s;
+    AtMenu(s, true);
+    for (const std::string& k : c.keys) s.Key(k);
+    const std::string last = LastRowsAtLastWait(s).substr(80);
+    EXPECT_NE(last.substr(61).find(c.position), std::string::npos) << c.keys.front() << ": " << last;
+  }
+}
+
+TEST(ScreenReaderMode, TheEditorDrawsNoBlockUnderTheCursor) {
+  Scenario s;
+  AtMenu(s, true);
+  for (const std::string& k : kToWorksheet) s.Key(k);
+  s.Keys({"End", "Enter", "Two"});
+  s.Run();
+  EXPECT_EQ(s.Row(16).find('\xDB'), std::string::npos) << s.Row(16);
+  EXPECT_TRUE(s.Shows(16, 24, "Two ")) << s.Row(16);
+}
+
+// The mode's own golden screens, at 25 rows and as 24 rows show them.
+TEST(ScreenReaderMode, GoldenScreens) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> keys;
+  };
+  const Case cases[] = {
+      {"menu", {"Down"}},
+      {"help", {"F1"}},
+      {"viewer", {"Right", "Down", "Enter", "Down", "Down"}},
+      {"question", {"Enter", "ACME TOOLS", "Enter"}},
+      {"editor", {"Right", "p", "Enter", "S", "Enter", "End", "Enter", "Two trucks"}},
+  };
+  for (const Case& c : cases) {
+    for (bool rows24 : {false, true}) {
+      Scenario s;
+      AtMenu(s, true);
+      for (const std::string& k : c.keys) s.Key(k);
+      s.Run();
+      EXPECT_EQ(test::CompareWithReaderGolden(s.screen(), c.name, rows24), "") << c.name << (rows24 ? " at 24" : "");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tw
