@@ -68,8 +68,9 @@ class Questionnaire {
   Whereabouts Here() const {
     return {"Questions about your firm", QuestionPosition(asking_, firm_), "type the answer, then Enter; Esc stops"};
   }
-  std::string ReadField(int row, int col, int length = 0) {
-    return EnterField(p_, {.row = row, .col = col, .length = length});
+  // The answer typed at (row, col); after a refused one, with the reason.
+  std::string ReadField(int row, int col, int length = 0, const std::string& refused = "") {
+    return EnterField(p_, {.row = row, .col = col, .length = length, .reason = ReasonForScreenReader(p_, refused)});
   }
   void Say(int row, int col, const std::string& text) { PrintAt(p_, row, col, role::kWindow, text); }
 
@@ -109,8 +110,8 @@ class Questionnaire {
 };
 
 std::optional<std::string> Questionnaire::YesNo(int row, int col) {
-  for (;;) {
-    std::string text = ReadField(row, col);
+  for (std::string refused;; refused = "Answer Y or N") {
+    std::string text = ReadField(row, col, 0, refused);
     if (text == kEscape) return std::nullopt;
     if (!text.empty() && (text[0] == 'Y' || text[0] == 'N')) return std::string(1, text[0]);
     Tone(p_, 450, 2);
@@ -169,8 +170,8 @@ bool Questionnaire::AskEntity() {
   std::string offered = firm_.SoleOwner == kYes ? "Sole Proprietorship" : "Partnership";
   Say(13, 51, "1 - " + offered);
   Say(14, 51, "2 - Corporation");
-  for (;;) {
-    std::string text = ReadField(17, 59, 5);
+  for (std::string refused;; refused = "Type 1 or 2") {
+    std::string text = ReadField(17, 59, 5, refused);
     if (text == kEscape) return false;
     if (text == "1" || text == "2") {
       firm_.Entity = text == "1" ? offered : "Corporation";
@@ -227,8 +228,8 @@ bool Questionnaire::AskGrossRevenue() {
   PrintAt(p_, 15, 9, "ARE BUYING THE STOCK OF A CORP");
   Color(p_, role::kWindow);
   std::string text;
-  for (;;) {
-    text = ReadField(17, 59, 5);
+  for (std::string refused;; refused = "Type A, B or C") {
+    text = ReadField(17, 59, 5, refused);
     if (text == "A" || text == "B" || text == "C" || text == kEscape) break;
     Tone(p_, 475, 3);
   }
@@ -254,8 +255,8 @@ void Questionnaire::AskCategory() {
       Say(n - 4, 43, entry);
   }
   Say(21, 8, "SELECT THE CATEGORY ABOVE THAT BEST DESCRIBES YOUR BUSINESS:");
-  for (;;) {
-    double value = std::floor(LeadingValue(ReadField(21, 70, 2)));
+  for (std::string refused;; refused = "1-24?") {
+    double value = std::floor(LeadingValue(ReadField(21, 70, 2, refused)));
     if (value >= 1 && value <= checklist::kCategories) {
       firm_.BusinessCategory = static_cast<int>(value);
       firm_.BusinessType = categories_[firm_.BusinessCategory - 1];
@@ -269,9 +270,9 @@ void Questionnaire::AskCategory() {
 void Questionnaire::AskDescription() {
   if (firm_.BusinessCategory != 23 && firm_.BusinessCategory != 24) return;
   asking_ = Ask::Description;
-  for (;;) {
+  for (std::string refused;; refused = "Four letters or more") {
     Say(21, 5, "DESCRIBE (IN 26 CHARS) THE TYPE OF BUSINESS  ");
-    std::string text = ReadField(21, 50, 26);
+    std::string text = ReadField(21, 50, 26, refused);
     if (text.size() >= 4) {
       firm_.BusinessType = text;
       return;

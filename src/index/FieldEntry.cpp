@@ -2,6 +2,7 @@
 // character at a time through a small filter.
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "index/Index.h"
 #include "platform/Basic.h"
@@ -44,7 +45,8 @@ std::string Slots(const Program& p, int last) {
 // One answer typed into the field, its characters in WorkList 1 to n.
 class FieldEntry {
  public:
-  FieldEntry(Program& p, FieldPlace field) : p_(p), row_(field.row), col_(field.col), length_(field.length), in_(p) {}
+  FieldEntry(Program& p, FieldPlace field)
+      : p_(p), row_(field.row), col_(field.col), length_(field.length), reason_(std::move(field.reason)), in_(p) {}
   // The answer, or Esc.
   std::string Run();
 
@@ -56,6 +58,7 @@ class FieldEntry {
 
   Program& p_;
   const int row_, col_, length_;
+  std::string reason_;  // shown until the first key, then gone
   CharReader in_;
 };
 
@@ -75,12 +78,17 @@ std::string FieldEntry::Run() {
 char FieldEntry::StartAnswer() {
   ShowAnswerMarker(p_, row_, col_);
   Color(p_, role::kWindow);
-  Print(p_, Repeat(' ', static_cast<std::size_t>(length_)));
+  const std::size_t cleared = std::max(static_cast<std::size_t>(length_), reason_.size());
+  Print(p_, Fit(reason_, cleared));
   Locate(p_, row_, col_);
   // A new question's pointer is said even where the last one stood.
   SayRowAgain(p_, row_);
   BeforeWait(p_);
   char first = in_.Next();
+  if (!reason_.empty()) {
+    PrintAt(p_, row_, col_, role::kWindow, Repeat(' ', cleared));
+    reason_.clear();
+  }
   Locate(p_, row_, col_);
   first = FilterFieldChar(first);
   Slot(1) = std::string(1, first);

@@ -18,11 +18,14 @@ namespace tw {
 [[nodiscard]] Handover RunKeywordSearch(Program& p);
 
 // Where an answer is typed: the row and column of its first character, and
-// how many characters it takes (0 means 5; at most 69).
+// how many characters it takes (0 means 5; at most 69). A reason (why the
+// answer before was refused) stands in the field, where the cursor is,
+// until the first key.
 struct FieldPlace {
   int row;
   int col;
   int length = 0;
+  std::string reason = {};
 };
 // Reads an answer typed at `field`; returns the text (never empty) or Esc.
 std::string EnterField(Program& p, FieldPlace field);

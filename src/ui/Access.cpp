@@ -155,6 +155,10 @@ std::string WhereaboutsText(const Program& p) {
   return words;
 }
 
+std::string ReasonForScreenReader(const Program& p, const std::string& reason) {
+  return ForScreenReader(p) ? reason : std::string();
+}
+
 void RememberMessage(Program& p, const std::string& text) {
   std::string trimmed = text;
   trimmed.erase(0, trimmed.find_first_not_of(' '));

@@ -37,6 +37,10 @@ class ScreenContext {
 // PgDn scroll, Esc menu", then the last message; "" with no screen open.
 std::string WhereaboutsText(const Program& p);
 
+// Why an answer was refused, shown in its field in the screen-reader mode
+// (beside the tone every mode sounds); "" in the other mode.
+std::string ReasonForScreenReader(const Program& p, const std::string& reason);
+
 // Remembers a notice the program shows, for Ctrl-G to repeat.
 void RememberMessage(Program& p, const std::string& text);
 

@@ -61,8 +61,9 @@ void WorksheetRun::ShowChoice() {
 
 // "S", "C" or Esc.
 std::string WorksheetRun::AskChoice() {
-  for (;;) {
-    std::string answer = EnterField(p_, {.row = 18, .col = 59, .length = 1});
+  for (std::string refused;; refused = "S or C") {
+    std::string answer =
+        EnterField(p_, {.row = 18, .col = 59, .length = 1, .reason = ReasonForScreenReader(p_, refused)});
     if (answer == "S" || answer == "C" || answer == key::kEsc) return answer;
     Tone(p_, 500, 3);
   }

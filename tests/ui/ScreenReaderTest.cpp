@@ -230,6 +230,28 @@ TEST(ScreenReaderMode, TheEditorDrawsNoBlockUnderTheCursor) {
   EXPECT_TRUE(s.Shows(16, 24, "Two ")) << s.Row(16);
 }
 
+TEST(ScreenReaderMode, ARefusedAnswerLeavesItsReasonWhereTheCursorIsUntilTheNextKey) {
+  for (bool reader : {false, true}) {
+    Scenario s;
+    AtMenu(s, reader).Keys({"Enter", "ACME", "Enter", "X", "Enter"});
+    std::string field;
+    std::pair<int, int> cursor;
+    s.keyboard().OnFrame([&] {
+      field = s.Row(17, 59, 13);
+      cursor = {s.screen().Row(), s.screen().Col()};
+    });
+    s.Run();
+    EXPECT_EQ(field, reader ? "Answer Y or N" : std::string(13, ' ')) << (reader ? "mode" : "normal");
+    EXPECT_EQ(cursor, std::make_pair(17, 59));
+    EXPECT_TRUE(s.Sounded(450, 2));
+    Scenario typed;
+    AtMenu(typed, reader).Keys({"Enter", "ACME", "Enter", "X", "Enter", "y"});
+    typed.keyboard().OnFrame([&] { field = typed.Row(17, 59, 13); });
+    typed.Run();
+    EXPECT_EQ(field, "Y" + std::string(12, ' ')) << "the reason goes with the first key";
+  }
+}
+
 // The mode's own golden screens, at 25 rows and as 24 rows show them.
 TEST(ScreenReaderMode, GoldenScreens) {
   struct Case {
