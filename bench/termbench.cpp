@@ -7,7 +7,9 @@
 //
 //   termbench [--program PATH] [--data DIR] [--reps N] [--quiet MS]
 //             [--idle SECONDS] [--bytes] [--log FILE] [--compare PATH]
+//             [--option OPTION]...
 //
+// --option passes OPTION to the program (--screen-reader, say).
 // --compare runs PATH (bench/plainmenu, a plain ncurses menu) the same way
 // with the same bar-move and menu-switch keys, and prints a second table
 // and its idle wake-ups, to set the program's figures beside.
@@ -61,6 +63,7 @@ struct Options {
   bool showBytes = false;
   fs::path log;      // where to keep all the program wrote, if anywhere
   fs::path compare;  // a plain menu to measure the same way, if any
+  std::vector<std::string> programOptions;  // given to the program after its own (--screen-reader)
 };
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
@@ -131,11 +134,18 @@ std::string Printable(const std::string& bytes) {
   return out;
 }
 
+// The program's command line: its files, the date, then the options asked for.
+std::vector<std::string> Arguments(const Options& o, const fs::path& home) {
+  std::vector<std::string> args = {o.program.string(), "--home", home.string(), "--data", o.data.string(),
+                                   "--date", "03-15-1990"};
+  args.insert(args.end(), o.programOptions.begin(), o.programOptions.end());
+  return args;
+}
+
 // The program on a pseudo-terminal, and the emulator that reads its output.
 class Session {
  public:
-  Session(const Options& o, const fs::path& home)
-      : Session({o.program.string(), "--home", home.string(), "--data", o.data.string(), "--date", "03-15-1990"}) {}
+  Session(const Options& o, const fs::path& home) : Session(Arguments(o, home)) {}
   explicit Session(const std::vector<std::string>& args) : term_(kRows, kCols) {
     winsize size{};
     size.ws_row = kRows;
@@ -450,6 +460,7 @@ Options Parse(int argc, char** argv) {
     else if (a == "--bytes") o.showBytes = true;
     else if (a == "--log") o.log = value();
     else if (a == "--compare") o.compare = fs::absolute(value());
+    else if (a == "--option") o.programOptions.push_back(value());
     else throw std::runtime_error("unknown option " + a);
   }
   o.program = fs::absolute(o.program);

@@ -1,7 +1,6 @@
 #include "ui/Access.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include "platform/Basic.h"
@@ -35,34 +34,37 @@ class KeptDrawing {
   int bg_;
 };
 
-// Cells of the last rows as they were, put back once the words are read.
+std::vector<Cell> CellsOf(const Screen& screen, int row) {
+  std::vector<Cell> cells;
+  for (int col = 1; col <= kCols; ++col) cells.push_back(screen.At(row, col));
+  return cells;
+}
+
+void PutBack(Screen& screen, int row, const std::vector<Cell>& cells) {
+  for (int col = 1; col <= kCols; ++col) {
+    const Cell& c = cells[static_cast<std::size_t>(col - 1)];
+    screen.Locate(row, col);
+    screen.Color(c.fg + (c.blink ? kBlink : 0), c.bg);
+    screen.Print(std::string(1, static_cast<char>(c.ch)));
+  }
+}
+
+// The last rows as they were, put back once the words are read.
 class SavedRows {
  public:
   SavedRows(Screen& screen, int first) : screen_(screen), first_(first), kept_(screen) {
-    for (int row = first; row <= kLastRow; ++row)
-      for (int col = 1; col <= kCols; ++col) cells_[Index(row, col)] = screen.At(row, col);
+    for (int row = first; row <= kLastRow; ++row) rows_.push_back(CellsOf(screen, row));
   }
   ~SavedRows() {
-    for (int row = first_; row <= kLastRow; ++row) {
-      for (int col = 1; col <= kCols; ++col) {
-        const Cell& c = cells_[Index(row, col)];
-        screen_.Locate(row, col);
-        screen_.Color(c.fg + (c.blink ? kBlink : 0), c.bg);
-        screen_.Print(std::string(1, static_cast<char>(c.ch)));
-      }
-    }
+    for (int row = first_; row <= kLastRow; ++row) PutBack(screen_, row, rows_[static_cast<std::size_t>(row - first_)]);
   }
   SavedRows(const SavedRows&) = delete;
   SavedRows& operator=(const SavedRows&) = delete;
 
  private:
-  static constexpr int kRowsKept = 2;
-  static std::size_t Index(int row, int col) {
-    return static_cast<std::size_t>(row - (kLastRow - kRowsKept + 1)) * kCols + static_cast<std::size_t>(col - 1);
-  }
   Screen& screen_;
   int first_;
-  std::array<Cell, static_cast<std::size_t>(kRowsKept) * kCols> cells_{};
+  std::vector<std::vector<Cell>> rows_;
   KeptDrawing kept_;
 };
 
@@ -135,13 +137,22 @@ bool ForScreenReader(const Program& p) { return p.svc.display.ForScreenReader();
 
 ScreenContext::ScreenContext(Program& p, std::function<Whereabouts()> describe, Opening opening) : p_(p) {
   p.access.screens.push_back(std::move(describe));
-  if (opening == Opening::Announced) {
-    Whereabouts here = p.access.screens.back()();
-    Announce(p, here.screen + (here.keys.empty() ? "" : ": " + here.keys), here.position.empty() ? kWidth : kLastRowTextEnd);
-  }
+  if (opening != Opening::Announced || !ForScreenReader(p)) return;
+  Whereabouts here = p.access.screens.back()();
+  const int width = here.position.empty() ? kWidth : kLastRowTextEnd;
+  underneath_ = CellsOf(p.svc.screen, kLastRow);
+  announced_ = Fit(here.screen + (here.keys.empty() ? "" : ": " + here.keys), static_cast<std::size_t>(width));
+  Announce(p, announced_, width);
 }
 
-ScreenContext::~ScreenContext() { p_.access.screens.pop_back(); }
+ScreenContext::~ScreenContext() {
+  p_.access.screens.pop_back();
+  Screen& screen = p_.svc.screen;
+  // Put back, unless the screen has written the row since.
+  if (announced_.empty() || screen.Text(kLastRow, 1, static_cast<int>(announced_.size())) != announced_) return;
+  KeptDrawing kept(screen);
+  PutBack(screen, kLastRow, underneath_);
+}
 
 std::string WhereaboutsText(const Program& p) {
   const AccessState& a = p.access;

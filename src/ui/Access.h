@@ -7,6 +7,7 @@
 // again so that the screen reader speaks it.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/AccessState.h"
 #include "ui/Program.h"
@@ -20,7 +21,8 @@ bool ForScreenReader(const Program& p);
 
 // While it lives, the screen it describes is the one Ctrl-G names; the one
 // open before it comes back when it goes. A box that changes the keys
-// announces itself on the last row in the screen-reader mode.
+// announces itself on the last row in the screen-reader mode, and the row
+// is put back as it was when the box closes.
 class ScreenContext {
  public:
   enum class Opening { Quiet, Announced };
@@ -31,6 +33,8 @@ class ScreenContext {
 
  private:
   Program& p_;
+  std::string announced_;        // as written on the last row; "" when not
+  std::vector<Cell> underneath_;  // the row's cells before
 };
 
 // The words Ctrl-G shows: "Text viewer: TITLE, line 14 of 62. Up Down PgUp

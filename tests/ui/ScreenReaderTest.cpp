@@ -252,6 +252,18 @@ TEST(ScreenReaderMode, ARefusedAnswerLeavesItsReasonWhereTheCursorIsUntilTheNext
   }
 }
 
+TEST(ScreenReaderMode, ABoxSaysItsKeysOnTheLastRowAndPutsTheRowBackWhenItCloses) {
+  Scenario open;
+  AtMenu(open, true).Keys({"Right", "Enter", "Esc"});
+  const std::string shown = LastRowsAtLastWait(open).substr(80);
+  EXPECT_EQ(shown.rfind("Choice: Enter continues, Esc menu, P prints", 0), 0u) << shown;
+  Scenario closed;
+  AtMenu(closed, true).Keys({"Right", "Enter", "Esc", "Enter"});
+  Scenario never;
+  AtMenu(never, true).Keys({"Right", "Enter"});
+  EXPECT_EQ(LastRowsAtLastWait(closed), LastRowsAtLastWait(never));
+}
+
 // The mode's own golden screens, at 25 rows and as 24 rows show them.
 TEST(ScreenReaderMode, GoldenScreens) {
   struct Case {
@@ -270,8 +282,10 @@ TEST(ScreenReaderMode, GoldenScreens) {
       Scenario s;
       AtMenu(s, true);
       for (const std::string& k : c.keys) s.Key(k);
+      Screen atWait;  // as the terminal showed it while the program waited
+      s.keyboard().OnFrame([&] { atWait = s.screen(); });
       s.Run();
-      EXPECT_EQ(test::CompareWithReaderGolden(s.screen(), c.name, rows24), "") << c.name << (rows24 ? " at 24" : "");
+      EXPECT_EQ(test::CompareWithReaderGolden(atWait, c.name, rows24), "") << c.name << (rows24 ? " at 24" : "");
     }
   }
 }
