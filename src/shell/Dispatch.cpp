@@ -7,6 +7,7 @@
 #include "setup/Setup.h"
 #include "shell/Shell.h"
 #include "topics/Topics.h"
+#include "ui/Access.h"
 #include "ui/Vocabulary.h"
 #include "worksheets/Worksheets.h"
 
@@ -59,6 +60,7 @@ Next CycleTexture(Program& p) {
 Next DispatchCommand(Program& p) {
   if (FreeTextMemory(p) < kRecoveryThreshold && !p.RecoveredOnce) return RecoverMemory(p);
   p.RecoveredOnce = false;
+  ForgetMessage(p);
   Tone(p, 200, 1);
   Tone(p, 425, 1);
   PrintAt(p, 25, 1, role::kStatus, Repeat(' ', 79));

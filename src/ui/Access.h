@@ -45,8 +45,10 @@ std::string WhereaboutsText(const Program& p);
 // (beside the tone every mode sounds); "" in the other mode.
 std::string ReasonForScreenReader(const Program& p, const std::string& reason);
 
-// Remembers a notice the program shows, for Ctrl-G to repeat.
+// Remembers a notice the program shows, for Ctrl-G to repeat; a command
+// that begins forgets the one before.
 void RememberMessage(Program& p, const std::string& text);
+inline void ForgetMessage(Program& p) { p.access.lastMessage.clear(); }
 
 // What happens before each wait for a key: in the screen-reader mode the
 // position goes on the last row.
