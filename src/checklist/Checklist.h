@@ -16,5 +16,10 @@ extern const char* const kLieDetectorLawStates;
 // Builds the checklist into TextLines and hands it to the viewer (or shows
 // the guard message when no profile is complete).
 [[nodiscard]] Next GenerateChecklist(Program& p);
+// Where the checklist stands in TextLines: its title from this line, the
+// firm's header lines, then the sections from FirstSectionLine (the header
+// has a FRANCHISE line only for a business not started yet).
+constexpr int kChecklistFirstLine = 12;
+int FirstSectionLine(const FirmProfile& firm);
 
 }  // namespace tw

@@ -13,8 +13,6 @@ namespace {
 
 using checklist::kIndent;
 
-constexpr int kFirstLine = 12;
-
 Next ShowGuard(Program& p) {
   Color(p, role::kWindow);
   PrintAt(p, 11, 29, "CANNOT EXECUTE COMMAND:");
@@ -50,9 +48,8 @@ int WriteHeader(Program& p) {
   line[34] =
       std::string("AVERAGE GROSS:     ") + (f.GrossClass.starts_with("Un") ? "Small business -- " : "") + f.GrossClass;
   line[36] = std::string("EXPORTER:          ") + (f.Exporter == "N" ? "No" : "Yes");
-  if (f.Franchise.empty()) return 38;
-  line[38] = std::string("FRANCHISE:         ") + (f.Franchise == "N" ? "No" : "Yes");
-  return 40;
+  if (!f.Franchise.empty()) line[38] = std::string("FRANCHISE:         ") + (f.Franchise == "N" ? "No" : "Yes");
+  return FirstSectionLine(f);
 }
 
 // Returns the end line.
@@ -81,6 +78,8 @@ void FormatLine(std::string& line, bool mayCarryCodes) {
 
 }  // namespace
 
+int FirstSectionLine(const FirmProfile& firm) { return firm.Franchise.empty() ? 38 : 40; }
+
 Next GenerateChecklist(Program& p) {
   Color(p, role::kWindow);
   ResetTextLines(p);
@@ -94,7 +93,7 @@ Next GenerateChecklist(Program& p) {
   int end = WriteClosing(rules);
   for (int i = 1; i <= end + 2; ++i) FormatLine(p.TextLines[i], i >= firstSection);
   p.TextEnd = end + 1;
-  p.PrintFrom = kFirstLine - 1;
+  p.PrintFrom = kChecklistFirstLine - 1;
   p.PrintEnd = end + 1;
   return Required(FinishText(p));
 }

@@ -25,25 +25,13 @@ void LoadQuietly(Program& p, const std::string& name) {
   }
 }
 
-// Points for an answer key, or -1 for a key that is no answer.
-int Points(const std::string& k) {
-  if (key::IsLetter(k, 'A')) return 2;
-  if (key::IsLetter(k, 'B')) return 1;
-  if (key::IsLetter(k, 'C')) return 0;
-  return -1;
-}
-
 void ShowResult(Program& p, int score) {
   LoadQuietly(p, p.ProgramDrive + "RATINGS.QDX");
   std::string rating = p.TextLines[RatingLineForScore(score)];
   Color(p, role::kWindow);
   PrintAt(p, 10, 12, "THE TEST IS OVER....Press any key to see your score.");
-  PrintAt(p, 12, 12, "YOUR SCORE MAY RANGE FROM 0 TO 20, WITH 0 INDICATING");
-  PrintAt(p, 13, 12, "THE VERY LEAST DEGREE OF SUITABILITY FOR STARTING YOUR");
-  PrintAt(p, 14, 12, "OWN BUSINESS, AND 20 REPRESENTING THE HIGHEST APTITUDE.");
-  PrintAt(p, 15, 12, "NOTE: This test is not foolproof, but if you've answered");
-  PrintAt(p, 16, 12, "the questions as truthfully as possible, the results");
-  PrintAt(p, 17, 12, "should at least give you some insight about yourself.");
+  const std::vector<std::string>& explanation = ScoreExplanation();
+  for (std::size_t i = 0; i < explanation.size(); ++i) PrintAt(p, 12 + static_cast<int>(i), 12, explanation[i]);
   PrintAt(p, 21, 5, Repeat(' ', kTextWidth));
   WaitKey(p);
   PrintAt(p, 19, 8, "YOUR SCORE (FROM 0 TO 20) IS:  " + NumberForm(score));
@@ -70,7 +58,7 @@ bool AskQuestions(Program& p, int& score) {
     while (points < 0) {
       std::string k = WaitKeyAt(p, 21, 27);  // the A of the answers
       if (k == key::kEsc) return false;
-      points = Points(k);
+      points = PointsForAnswer(k);
       if (points < 0) Tone(p, 500, 4);
     }
     score += points;
@@ -78,6 +66,25 @@ bool AskQuestions(Program& p, int& score) {
 }
 
 }  // namespace
+
+int PointsForAnswer(const std::string& k) {
+  if (key::IsLetter(k, 'A')) return 2;
+  if (key::IsLetter(k, 'B')) return 1;
+  if (key::IsLetter(k, 'C')) return 0;
+  return -1;
+}
+
+const std::vector<std::string>& ScoreExplanation() {
+  static const std::vector<std::string> lines = {
+      "YOUR SCORE MAY RANGE FROM 0 TO 20, WITH 0 INDICATING",
+      "THE VERY LEAST DEGREE OF SUITABILITY FOR STARTING YOUR",
+      "OWN BUSINESS, AND 20 REPRESENTING THE HIGHEST APTITUDE.",
+      "NOTE: This test is not foolproof, but if you've answered",
+      "the questions as truthfully as possible, the results",
+      "should at least give you some insight about yourself.",
+  };
+  return lines;
+}
 
 int RatingLineForScore(int score) {
   if (score <= 1) return 1;

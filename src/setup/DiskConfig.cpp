@@ -166,7 +166,7 @@ std::string DiskConfigBytes(const Program& p) {
                      NumberField(p.AgeReminderMonth)});
 }
 
-void LoadDiskConfig(Program& p) {
+void ReadDiskConfig(Program& p) {
   ConfigRecord f = ReadConfigRecord(p.svc.files, p.ProgramDrive);
   p.ColourDisplay = f[0];
   p.StateField = f[1];
@@ -178,10 +178,12 @@ void LoadDiskConfig(Program& p) {
   DerivePrefixes(p);
   if (p.ScreenTexture.empty()) p.ScreenTexture = texture::kMonochrome;
   p.ColourDisplay = p.svc.display.IsMonochrome() ? kNo : kYes;
-  if (p.StateField != kInstallMode) {
-    p.StateName = p.StateField;
-    return;
-  }
+  if (p.StateField != kInstallMode) p.StateName = p.StateField;
+}
+
+void LoadDiskConfig(Program& p) {
+  ReadDiskConfig(p);
+  if (p.StateField != kInstallMode) return;
   ConfirmDiskConfig(p);
   ShowConfigSaving(p);
   Pause(p, 2);

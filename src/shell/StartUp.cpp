@@ -36,12 +36,9 @@ bool FirstStartToday(Program& p) { return Today(p) != p.LastStartDate; }
 }  // namespace
 
 void ComputeMonthNumber(Program& p) {
-  std::string date = Today(p);
-  int month = static_cast<int>(LeadingValue(Mid(date, 1, 2)));
-  int year = static_cast<int>(LeadingValue(Mid(date, 7, 4)));
-  p.MonthNumber = month + 12 * (year - 1989);
-  p.EditionMonth = 13;
-  p.AgeLimitMonth = 31;
+  p.MonthNumber = MonthNumberOf(Today(p));
+  p.EditionMonth = kEditionMonth;
+  p.AgeLimitMonth = kAgeLimitMonth;
 }
 
 Next StartUp(Program& p) {
@@ -53,9 +50,7 @@ Next StartUp(Program& p) {
   if (p.MonthNumber >= p.AgeLimitMonth) p.EditionOld = -1;
   LoadDiskConfig(p);
   if (p.StateField == kInstallMode) p.LastStartDate.clear();
-  // The six states whose guide book is not out yet get no age warning.
-  if (std::string(" AK DC ID MT ND SD").find(" " + p.StateCode) != std::string::npos)
-    p.EditionOld = 0;
+  if (GuideBookPending(p.StateCode)) p.EditionOld = 0;
   if (p.MonthNumber >= p.AgeLimitMonth && p.AgeReminderMonth == 0)
     p.AgeReminderMonth = p.MonthNumber + 3;
   if (p.AgeReminderMonth > 0 && p.AgeReminderMonth < p.MonthNumber) p.ReminderDue = 1;
