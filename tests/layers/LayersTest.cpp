@@ -16,9 +16,11 @@ namespace fs = std::filesystem;
 namespace {
 
 // The layers from the bottom. The two backends stand beside each other on
-// the platform; the program's folders stand in one line above them.
-const std::vector<std::string> kProgramOrder = {"ui",         "topics",    "index", "setup", "selftest",
-                                                "worksheets", "checklist", "shell", "main"};
+// the platform; the program's folders stand in one line above them, but
+// for shell and export, which stand side by side on the subsystems.
+const std::vector<std::vector<std::string>> kProgramOrder = {
+    {"ui"},         {"topics"},    {"index"},           {"setup"}, {"selftest"},
+    {"worksheets"}, {"checklist"}, {"shell", "export"}, {"main"}};
 
 // The layer of a path relative to src/, or nullopt when it is outside src/.
 std::optional<std::string> LayerOf(const fs::path& relative) {
@@ -34,7 +36,8 @@ std::optional<std::string> LayerOf(const fs::path& relative) {
 
 int ProgramRank(const std::string& layer) {
   for (std::size_t i = 0; i < kProgramOrder.size(); ++i)
-    if (kProgramOrder[i] == layer) return static_cast<int>(i);
+    for (const std::string& name : kProgramOrder[i])
+      if (name == layer) return static_cast<int>(i);
   return -1;
 }
 
@@ -102,6 +105,13 @@ TEST(Layers, IncludesReachOnlyDown) {
       {"cli/Options.cpp", "platform/Basic.h", true},
       {"cli/Options.cpp", "ui/Program.h", false},
       {"shell/StartUp.cpp", "cli/Options.h", false},
+      {"export/Export.cpp", "checklist/Checklist.h", true},
+      {"export/Export.cpp", "worksheets/WorksheetFiles.h", true},
+      {"export/Export.cpp", "shell/Shell.h", false},
+      {"shell/Dispatch.cpp", "export/Export.h", false},
+      {"export/Export.cpp", "cli/ExportCommand.h", false},
+      {"export/Session.cpp", "platform/headless/Headless.h", false},
+      {"main.cpp", "export/Export.h", true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(CheckInclude(kSrc, c.from, c.include).empty(), c.allowed) << c.from << " -> " << c.include;

@@ -1,0 +1,12 @@
+#include "export/Document.h"
+
+namespace tw::exporting {
+
+std::string TopicAnchor(const std::string& number) { return "f" + number; }
+
+std::string TopicNaming(const TopicLink& link) {
+  std::string naming = "topic F" + link.number;
+  return link.title.empty() ? naming : naming + " (" + link.title + ")";
+}
+
+}  // namespace tw::exporting

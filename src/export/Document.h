@@ -1,0 +1,135 @@
+#pragma once
+// A document as the export sees it: blocks of text, each with the lines
+// the plain-text form prints and what the Markdown and HTML forms need to
+// show the same text with its structure (headings, paragraphs, lists,
+// preformatted columns, links between topics). All text is UTF-8.
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace tw::exporting {
+
+// A topic a line leads to: its number ("247") and its title line.
+struct TopicLink {
+  std::string number;
+  std::string title;
+};
+
+// A heading: the topic's title, a heading of its text, a checklist section.
+struct Heading {
+  int level = 1;        // 1 the document's title
+  std::string text;
+  std::string anchor;   // an id within the document, or ""
+};
+
+// Running text: its lines make one paragraph.
+struct Paragraph {
+  std::string text;
+};
+
+// One entry of a list: its lines either run on as one text (a topic's
+// bullet) or keep their breaks (a checklist item and the lines that
+// continue it, laid out by column).
+struct ListItem {
+  std::vector<std::string> lines;
+  bool keepLineBreaks = false;
+  // The topics behind the item; `linkLead` introduces them ("More: ").
+  std::vector<TopicLink> links;
+  std::string linkLead;
+  // Said on a line of its own below the item's text rather than after it.
+  bool linksBelow = false;
+  std::vector<ListItem> children;
+};
+
+struct List {
+  std::vector<ListItem> items;
+};
+
+// Label and value pairs: the firm's data at the head of the checklist.
+struct Field {
+  std::string label;
+  std::string value;
+};
+struct Fields {
+  std::vector<Field> fields;
+};
+
+// Lines laid out by column: tables, with the rules that frame them.
+struct Preformatted {
+  std::vector<std::string> lines;
+};
+
+// A passage of running text the topic draws in a box.
+struct Box {
+  std::string text;
+};
+
+// A ruled line standing on its own.
+struct Rule {};
+
+// A line that names another topic and leads to it.
+struct CrossReference {
+  std::string before;  // what the line says before the name
+  std::string name;    // what the line calls the topic
+  std::string rest;    // what the line says after the name
+  std::vector<TopicLink> links;
+};
+
+// The reference to the state's guide book after a topic.
+struct GuideNote {
+  std::string text;
+};
+
+// The publisher's disclaimer after the topics.
+struct Disclaimer {
+  std::string text;
+};
+
+// A worksheet's fill-in lines: the answers below a question. An empty
+// line is a line still to fill in.
+struct Answers {
+  std::vector<std::string> lines;
+};
+
+// The table of contents of a document of many topics.
+struct ContentsEntry {
+  std::string text;
+  std::string anchor;
+  std::vector<ContentsEntry> children;
+};
+struct Contents {
+  std::string title;
+  std::vector<ContentsEntry> entries;
+};
+
+// A blank line of the text: it only separates the blocks around it.
+struct Blank {};
+
+using Content = std::variant<Heading, Paragraph, List, Fields, Preformatted, Box, Rule, CrossReference, GuideNote,
+                             Disclaimer, Answers, Contents, Blank>;
+
+struct Block {
+  Content content;
+  // The block as the text form prints it, line by line; a heading made up
+  // for the other forms alone has none.
+  std::vector<std::string> text;
+};
+
+struct Document {
+  std::string title;
+  std::vector<Block> blocks;
+  // The topics the document holds under an anchor of their own: a link to
+  // one of them goes there, a link to any other names the topic.
+  std::set<std::string> anchoredTopics;
+
+  bool Holds(const TopicLink& link) const { return anchoredTopics.contains(link.number); }
+};
+
+// The anchor of a topic within a document: "f247".
+std::string TopicAnchor(const std::string& number);
+// How a topic is named where the document does not hold it:
+// "topic F247 (INCOME TAX WITHHOLDING)".
+std::string TopicNaming(const TopicLink& link);
+
+}  // namespace tw::exporting

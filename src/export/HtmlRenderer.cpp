@@ -1,0 +1,178 @@
+// One HTML5 page: the blocks as their elements, an inline style sheet for
+// the screen and for print, no scripts and nothing fetched.
+#include <string>
+#include <string_view>
+
+#include "export/Renderers.h"
+
+namespace tw::exporting {
+
+namespace {
+
+const char* const kStyle = R"(
+body { font-family: Georgia, "Times New Roman", serif; line-height: 1.45; color: #111; background: #fff;
+  max-width: 46em; margin: 2em auto; padding: 0 1em; }
+h1, h2, h3, h4 { font-family: Helvetica, Arial, sans-serif; line-height: 1.2; }
+pre { font-family: "DejaVu Sans Mono", Menlo, Consolas, monospace; font-size: 0.85em; line-height: 1.25; }
+a { color: #0645ad; }
+nav ul { list-style: none; padding-left: 1.2em; }
+.box { border: 1px solid #444; padding: 0 1em; margin: 1em 0; }
+.note { font-style: italic; }
+.disclaimer { font-size: 0.9em; border-top: 1px solid #777; padding-top: 0.5em; }
+.more { display: block; font-size: 0.95em; }
+.fields { display: grid; grid-template-columns: max-content auto; gap: 0.2em 1em; }
+.fields dt { font-weight: bold; }
+.fields dd { margin: 0; }
+.answers { margin: 0.3em 0 1em 1.5em; }
+.answers p { margin: 0; min-height: 1.45em; border-bottom: 1px solid #777; }
+@media print {
+  body { max-width: none; margin: 0; padding: 0; font-size: 11pt; }
+  a { color: inherit; text-decoration: none; }
+  nav { break-after: page; }
+  h1, h2, h3, h4 { break-after: avoid; }
+  pre, .box, li, .answers p, .fields { break-inside: avoid; }
+}
+)";
+
+std::string Escape(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'':
+      case '`': out += "&#39;"; break;  // the texts' opening quote, printed as the printout prints it
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string Trimmed(std::string_view text) {
+  std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  std::size_t last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+class HtmlWriter {
+ public:
+  explicit HtmlWriter(const Document& document) : document_(document) {}
+
+  std::string Write() {
+    std::string body;
+    for (const Block& block : document_.blocks) {
+      std::string rendered = std::visit([this](const auto& content) { return Render(content); }, block.content);
+      if (!rendered.empty()) body += rendered + "\n";
+    }
+    return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
+           Escape(document_.title) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n<main>\n" + body +
+           "</main>\n</body>\n</html>\n";
+  }
+
+ private:
+  std::string Link(const TopicLink& link) const {
+    if (document_.Holds(link))
+      return "<a href=\"#" + TopicAnchor(link.number) + "\">" +
+             Escape(link.title.empty() ? "F" + link.number : link.title) + "</a>";
+    return Escape(TopicNaming(link));
+  }
+
+  std::string Links(const std::vector<TopicLink>& links) const {
+    std::string out;
+    for (const TopicLink& link : links) out += (out.empty() ? "" : "; ") + Link(link);
+    return out;
+  }
+
+  static std::string Render(const Heading& h) {
+    std::string tag = "h" + std::to_string(h.level);
+    std::string id = h.anchor.empty() ? "" : " id=\"" + h.anchor + "\"";
+    return "<" + tag + id + ">" + Escape(h.text) + "</" + tag + ">";
+  }
+  static std::string Render(const Paragraph& p) { return "<p>" + Escape(p.text) + "</p>"; }
+
+  std::string Item(const ListItem& item) const {
+    std::string text;
+    for (std::size_t i = 0; i < item.lines.size(); ++i) {
+      std::string line = Escape(Trimmed(item.lines[i]));
+      text += i == 0 ? line : (item.keepLineBreaks ? "<br>" : " ") + line;
+    }
+    if (!item.links.empty()) {
+      std::string said = Escape(item.linkLead) + Links(item.links);
+      text += item.linksBelow ? "<span class=\"more\">" + said + "</span>" : " " + said;
+    }
+    std::string children;
+    for (const ListItem& child : item.children) children += Item(child) + "\n";
+    if (!children.empty()) text += "\n<ul>\n" + children + "</ul>";
+    return "<li>" + text + "</li>";
+  }
+
+  std::string Render(const List& list) const {
+    std::string out = "<ul>\n";
+    for (const ListItem& item : list.items) out += Item(item) + "\n";
+    return out + "</ul>";
+  }
+
+  static std::string Render(const Fields& f) {
+    std::string out = "<dl class=\"fields\">\n";
+    for (const Field& field : f.fields)
+      out += "<dt>" + Escape(field.label) + "</dt><dd>" + Escape(field.value) + "</dd>\n";
+    return out + "</dl>";
+  }
+
+  static std::string Render(const Preformatted& pre) {
+    std::string out = "<pre>";
+    for (std::size_t i = 0; i < pre.lines.size(); ++i) out += (i == 0 ? "" : "\n") + Escape(pre.lines[i]);
+    return out + "</pre>";
+  }
+
+  static std::string Render(const Box& box) { return "<div class=\"box\"><p>" + Escape(box.text) + "</p></div>"; }
+  static std::string Render(const Rule& /*rule*/) { return "<hr>"; }
+
+  std::string Render(const CrossReference& x) const {
+    bool held = !x.links.empty() && document_.Holds(x.links.front());
+    std::string out = held ? "<a href=\"#" + TopicAnchor(x.links.front().number) + "\">" + Escape(x.name) + "</a>"
+                           : Escape(x.name);
+    if (!x.before.empty()) out = Escape(x.before) + " " + out;
+    if (!x.rest.empty()) out += " — " + Escape(x.rest);
+    if (!held && !x.links.empty()) out += ". See " + Links(x.links) + ".";
+    return "<p>" + out + "</p>";
+  }
+
+  static std::string Render(const GuideNote& note) { return "<p class=\"note\">" + Escape(note.text) + "</p>"; }
+  static std::string Render(const Disclaimer& d) { return "<p class=\"disclaimer\">" + Escape(d.text) + "</p>"; }
+
+  static std::string Render(const Answers& answers) {
+    std::string out = "<div class=\"answers\">\n";
+    for (const std::string& line : answers.lines) out += "<p>" + Escape(line) + "</p>\n";
+    return out + "</div>";
+  }
+
+  static std::string Entries(const std::vector<ContentsEntry>& entries) {
+    std::string out = "<ul>\n";
+    for (const ContentsEntry& e : entries) {
+      out += "<li><a href=\"#" + e.anchor + "\">" + Escape(e.text) + "</a>";
+      if (!e.children.empty()) out += "\n" + Entries(e.children);
+      out += "</li>\n";
+    }
+    return out + "</ul>";
+  }
+
+  static std::string Render(const Contents& c) {
+    return "<nav aria-labelledby=\"contents\">\n<h2 id=\"contents\">" + Escape(c.title) + "</h2>\n" +
+           Entries(c.entries) + "\n</nav>";
+  }
+
+  static std::string Render(const Blank& /*blank*/) { return {}; }
+
+  const Document& document_;
+};
+
+}  // namespace
+
+std::string RenderHtml(const Document& document) { return HtmlWriter(document).Write(); }
+
+}  // namespace tw::exporting

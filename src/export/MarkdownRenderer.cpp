@@ -1,0 +1,175 @@
+// CommonMark: every block becomes the Markdown construct for what it is,
+// its text escaped so that nothing in it turns into markup.
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "export/Renderers.h"
+
+namespace tw::exporting {
+
+namespace {
+
+// A fill-in line still empty shows as a line to write on; the first
+// underscore escaped, so the line is no rule (the rest can open nothing).
+const std::string kFillLine = "\\" + std::string(40, '_');
+
+// Backslash before every character CommonMark (and the common extensions:
+// strike-through, math) could read as markup inside a line.
+std::string EscapeInline(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    // The grave accent that opens a quotation in the texts is printed as an
+    // apostrophe, as the printout prints it.
+    if (c == '`') c = '\'';
+    if (std::string_view("\\*_[]<>&$~#|").find(c) != std::string_view::npos) out += '\\';
+    out += c;
+  }
+  return out;
+}
+
+// A line that would open a block (a heading, a list, a quote, a setext
+// rule) when it starts the line is escaped there.
+std::string EscapeLineStart(std::string text) {
+  if (text.empty()) return text;
+  if (std::string_view("+-=>").find(text[0]) != std::string_view::npos) return "\\" + text;
+  std::size_t digits = text.find_first_not_of("0123456789");
+  if (digits != std::string::npos && digits > 0 && (text[digits] == '.' || text[digits] == ')'))
+    text.insert(digits, "\\");
+  return text;
+}
+
+std::string Escaped(std::string_view text) { return EscapeLineStart(EscapeInline(text)); }
+
+std::string Trimmed(std::string_view text) {
+  std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  std::size_t last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+class MarkdownWriter {
+ public:
+  explicit MarkdownWriter(const Document& document) : document_(document) {}
+
+  std::string Write() {
+    for (const Block& block : document_.blocks) {
+      std::string rendered = std::visit([this](const auto& content) { return Render(content); }, block.content);
+      if (rendered.empty()) continue;
+      if (!out_.empty()) out_ += "\n";
+      out_ += rendered + "\n";
+    }
+    return out_;
+  }
+
+ private:
+  std::string Link(const TopicLink& link) const {
+    if (document_.Holds(link))
+      return "[" + EscapeInline(link.title.empty() ? "F" + link.number : link.title) + "](#" +
+             TopicAnchor(link.number) + ")";
+    return EscapeInline(TopicNaming(link));
+  }
+
+  std::string Links(const std::vector<TopicLink>& links) const {
+    std::string out;
+    for (const TopicLink& link : links) out += (out.empty() ? "" : "; ") + Link(link);
+    return out;
+  }
+
+  static std::string Render(const Heading& h) {
+    std::string anchor = h.anchor.empty() ? "" : "<a id=\"" + h.anchor + "\"></a>";
+    return std::string(static_cast<std::size_t>(h.level), '#') + " " + anchor + EscapeInline(h.text);
+  }
+  static std::string Render(const Paragraph& p) { return Escaped(p.text); }
+
+  std::string Item(const ListItem& item, const std::string& indent) const {
+    std::string text;
+    for (std::size_t i = 0; i < item.lines.size(); ++i) {
+      std::string line = Escaped(Trimmed(item.lines[i]));
+      if (i > 0) text += item.keepLineBreaks ? "\\\n" + indent + "  " : " ";
+      text += line;
+    }
+    if (!item.links.empty()) {
+      text += item.linksBelow ? "\\\n" + indent + "  " : " ";
+      text += Escaped(item.linkLead) + Links(item.links);
+    }
+    std::string out = indent + "- " + text;
+    for (const ListItem& child : item.children) out += "\n" + Item(child, indent + "  ");
+    return out;
+  }
+
+  std::string Render(const List& list) const {
+    std::string out;
+    for (const ListItem& item : list.items) out += (out.empty() ? "" : "\n") + Item(item, "");
+    return out;
+  }
+
+  static std::string Render(const Fields& f) {
+    std::string out;
+    for (const Field& field : f.fields)
+      out += (out.empty() ? "" : "\\\n") + std::string("**") + EscapeInline(field.label) + "** " +
+             EscapeInline(field.value);
+    return out;
+  }
+
+  static std::string Render(const Preformatted& pre) {
+    std::string fence = "```";
+    for (const std::string& line : pre.lines)
+      while (line.find(fence) != std::string::npos) fence += '`';
+    std::string out = fence + "text\n";
+    for (const std::string& line : pre.lines) out += line + "\n";
+    return out + fence;
+  }
+
+  static std::string Render(const Box& box) { return "> " + Escaped(box.text); }
+  static std::string Render(const Rule& /*rule*/) { return "---"; }
+
+  std::string Render(const CrossReference& x) const {
+    bool held = !x.links.empty() && document_.Holds(x.links.front());
+    std::string out = held ? "[" + EscapeInline(x.name) + "](#" + TopicAnchor(x.links.front().number) + ")"
+                           : Escaped(x.name);
+    if (!x.before.empty()) out = Escaped(x.before) + " " + out;
+    if (!x.rest.empty()) out += " — " + EscapeInline(x.rest);
+    if (!held && !x.links.empty()) out += ". See " + Links(x.links) + ".";
+    return out;
+  }
+
+  static std::string Render(const GuideNote& note) { return "*" + EscapeInline(note.text) + "*"; }
+  static std::string Render(const Disclaimer& d) { return Escaped(d.text); }
+
+  static std::string Render(const Answers& answers) {
+    std::string out;
+    for (std::size_t i = 0; i < answers.lines.size(); ++i) {
+      const std::string& line = answers.lines[i];
+      out += "> " + (line.empty() ? kFillLine : Escaped(line));
+      if (i + 1 < answers.lines.size()) out += "\\\n";
+    }
+    return out;
+  }
+
+  static std::string Entries(const std::vector<ContentsEntry>& entries, const std::string& indent) {
+    std::string out;
+    for (const ContentsEntry& e : entries) {
+      out += indent + "- [" + EscapeInline(e.text) + "](#" + e.anchor + ")\n";
+      out += Entries(e.children, indent + "  ");
+    }
+    return out;
+  }
+
+  static std::string Render(const Contents& c) {
+    std::string list = Entries(c.entries, "");
+    if (!list.empty()) list.pop_back();
+    return "## " + EscapeInline(c.title) + "\n\n" + list;
+  }
+
+  static std::string Render(const Blank& /*blank*/) { return {}; }
+
+  const Document& document_;
+  std::string out_;
+};
+
+}  // namespace
+
+std::string RenderMarkdown(const Document& document) { return MarkdownWriter(document).Write(); }
+
+}  // namespace tw::exporting

@@ -1,0 +1,40 @@
+// A topic as the menus (or its file name) open it: the files of its
+// reference list one after the other, then the disclaimer.
+#include "export/Builders.h"
+#include "export/TopicBlocks.h"
+
+namespace tw::exporting {
+
+namespace {
+
+std::string FirstHeading(const std::vector<Block>& blocks) {
+  for (const Block& block : blocks)
+    if (const auto* heading = std::get_if<Heading>(&block.content)) return heading->text;
+  return {};
+}
+
+}  // namespace
+
+Document TopicDocument(TopicShelf& shelf, const Choice& choice) {
+  std::vector<TopicFile> files = shelf.Load(choice.references);
+  LinkMaker links = [&shelf](const std::string& references) { return shelf.Links(references); };
+  Document document;
+  // Several files make one topic under the menu's name; one file is titled
+  // by its own first line.
+  bool several = files.size() > 1;
+  if (several) document.blocks.push_back({Heading{1, choice.title, ""}, {}});
+  for (const TopicFile& file : files) {
+    // Files of one topic are anchored, so that a reference from one to
+    // another stays within the document.
+    std::string anchor = several ? TopicAnchor(file.number) : "";
+    std::vector<Block> blocks = TopicBlocks(file.lines, {several ? 2 : 1, anchor}, links);
+    document.blocks.insert(document.blocks.end(), blocks.begin(), blocks.end());
+    if (several) document.anchoredTopics.insert(file.number);
+  }
+  document.title = several ? choice.title : FirstHeading(document.blocks);
+  if (document.title.empty()) document.title = choice.title.empty() ? choice.code : choice.title;
+  document.blocks.push_back(DisclaimerBlock(shelf.program()));
+  return document;
+}
+
+}  // namespace tw::exporting

@@ -1,0 +1,119 @@
+// The other documents: the worksheets, the index, the self-test and the
+// library, each as the program's own files and readers make it.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#include "ExportSupport.h"
+#include "platform/FieldReader.h"
+#include "support/Firms.h"
+#include "support/Harness.h"
+
+namespace tw {
+namespace {
+
+using exporting::Format;
+
+int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+struct Configured : test::ExportRun {
+  Configured() { ExportRun::Configured("CALIFORNIA", "CA"); }
+};
+
+TEST(WorksheetExport, TheBlankTemplateHasAFillInLineForEachOfItsAnswerLines) {
+  Configured run;
+  exporting::Request request{"plan", Format::Markdown, "", "", true, false};
+  std::string markdown = run.Make(request);
+  std::string file;
+  for (const std::string& field : ReadAllFields("F224.QDX", test::ExportFixture("../../data/F224.QDX")))
+    file += field + "\n";
+  EXPECT_EQ(markdown.rfind("# BUSINESS PLAN\n\nName of the firm:\n\n> \\_____", 0), 0U) << markdown.substr(0, 200);
+  EXPECT_EQ(Count(markdown, "\n> "), Count(file, "\n>"));
+  EXPECT_NE(markdown.find("\n## 1. SUMMARY (write it last)\n"), std::string::npos);
+  EXPECT_EQ(markdown.find("END OF WORKSHEET"), std::string::npos) << "the printout's end marker stays behind";
+  EXPECT_EQ(markdown.find("HOW TO FILL IN THE WORKSHEET"), std::string::npos) << "nor the editor's instructions";
+}
+
+TEST(WorksheetExport, ASavedWorksheetHasItsAnswersBelowTheQuestions) {
+  Configured run;
+  run.HomeFile("HIRE.QDX", test::Lines({"\"\xCD\xCD\xCD\xCD\xCD\xCD\"", "\"   HIRING POLICY\"", "", "\"   Job title:\"",
+                                         "\">Driver, with a clean licence\"", "\">\"", "\">___________\"",
+                                         "\"   --END OF WORKSHEET--\""}));
+  EXPECT_EQ(run.Make("HIRE", Format::Markdown),
+            "# HIRING POLICY\n\nJob title:\n\n> Driver, with a clean licence\\\n> \\" + std::string(40, '_') +
+                "\\\n> \\" + std::string(40, '_') + "\n");
+  EXPECT_EQ(run.Make("hire"), "   HIRING POLICY\n\n   Job title:\n>Driver, with a clean licence\n>\n>___________\n");
+}
+
+TEST(WorksheetExport, NoSavedWorksheetIsAFailureThatOffersTheTemplate) {
+  Configured run;
+  exporting::Request request{"mark", Format::Text, "", "", false, false};
+  std::string failure = run.FailureOf(request);
+  EXPECT_NE(failure.find("MARK.QDX: no MARK worksheet saved yet"), std::string::npos) << failure;
+  EXPECT_NE(failure.find("--template"), std::string::npos);
+}
+
+TEST(IndexExport, EveryEntryWithItsTopicsSubEntriesUnderTheirHeading) {
+  Configured run;
+  std::string markdown = run.Make("index", Format::Markdown);
+  EXPECT_EQ(markdown.rfind("# TOPIC INDEX\n\n- ACCRUAL BASIS ACCOUNTING — topic F206 (THE ACCRUAL METHOD OF ACCOUNTING)\n", 0),
+            0U);
+  EXPECT_NE(markdown.find("\n- ACCOUNTING\n  - Internal controls — topic F203 ("), std::string::npos);
+  EXPECT_NE(markdown.find("## FURTHER NAMES THE KEYWORD SEARCH FINDS\n\n- 1099 FORMS — topic F267"), std::string::npos);
+  EXPECT_EQ(Count(markdown, "\n- ") + Count(markdown, "\n  - "), 162) << "the 138 entries of the scan and 24 more";
+  std::string text = run.Make("index");
+  EXPECT_NE(text.find("\nEMPLOYMENT (PAYROLL) TAXES    F247 "), std::string::npos) << text.substr(0, 300);
+}
+
+TEST(SelfTestExport, TheQuestionsWithTheirAnswersThenTheScoring) {
+  Configured run;
+  std::string markdown = run.Make("selftest", Format::Markdown);
+  EXPECT_EQ(markdown.rfind("# ARE YOU CUT OUT TO RUN YOUR OWN BUSINESS?\n", 0), 0U);
+  for (int q = 1; q <= 10; ++q) EXPECT_NE(markdown.find("\n## QUESTION " + std::to_string(q) + " OF 10\n"), std::string::npos);
+  EXPECT_EQ(Count(markdown, "\n- A. "), 10);
+  EXPECT_EQ(Count(markdown, "\n- C. "), 10);
+  EXPECT_NE(markdown.find("Each answer scores: A 2 points, B 1 point, C 0 points."), std::string::npos);
+  std::vector<std::string> ratings = ReadAllFields("RATINGS.QDX", test::ExportFixture("../../data/RATINGS.QDX"));
+  const char* bands[] = {"0 or 1", "2", "3 to 5", "6 or 7", "8 to 12", "13 to 16", "17 to 19", "20"};
+  for (int i = 0; i < 8; ++i)
+    EXPECT_NE(markdown.find("\n- Score " + std::string(bands[i]) + ": " + ratings[static_cast<std::size_t>(i)] + "\n"),
+              std::string::npos)
+        << bands[i];
+}
+
+TEST(LibraryExport, EveryLinkHasItsAnchorAndEveryTopicItsPlace) {
+  Configured run;
+  std::string markdown = run.Make("library", Format::Markdown);
+  std::set<std::string> anchors;
+  std::smatch m;
+  for (std::string rest = markdown; std::regex_search(rest, m, std::regex("<a id=\"([^\"]+)\"></a>")); rest = m.suffix())
+    EXPECT_TRUE(anchors.insert(m[1]).second) << "two anchors " << m[1];
+  int links = 0;
+  for (std::string rest = markdown; std::regex_search(rest, m, std::regex(R"(\]\(#([^)]+)\))")); rest = m.suffix()) {
+    ++links;
+    EXPECT_TRUE(anchors.contains(m[1])) << "no anchor for " << m[1];
+  }
+  EXPECT_GT(links, 70) << "the contents, the cross-references, the topics given above";
+  EXPECT_EQ(markdown.find("See topic"), std::string::npos) << "every topic a line names is in the library";
+  for (const exporting::MenuTopic& t : test::MenuTopics()) {
+    std::string anchor = "menu-" + std::regex_replace(t.code, std::regex("/"), "-");
+    for (char& c : anchor) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_NE(markdown.find("\n## <a id=\"" + anchor + "\"></a>" + t.code + " "), std::string::npos) << t.code;
+  }
+  // The menus' topics first, in menu order, then the others in file order.
+  EXPECT_LT(markdown.find("## <a id=\"menu-mony\"></a>MONY Money sources"),
+            markdown.find("## <a id=\"menu-enty\"></a>ENTY Selecting"));
+  EXPECT_LT(markdown.find("## <a id=\"menu-indep\"></a>"), markdown.find("## <a id=\"other-topics\"></a>OTHER TOPICS"));
+  EXPECT_LT(markdown.find("### <a id=\"f100\"></a>"), markdown.find("### <a id=\"f250\"></a>"));
+  EXPECT_NE(markdown.find("[THE SOLE PROPRIETORSHIP](#f110) — one owner, no separate entity"), std::string::npos);
+  EXPECT_NE(markdown.find("[STATE EXCISE TAXES](#f264) — given above"), std::string::npos) << "EXC and SALE share it";
+  EXPECT_EQ(Count(markdown, "THE PRECEDING INFORMATION WAS OBTAINED"), 1);
+}
+
+}  // namespace
+}  // namespace tw
