@@ -9,11 +9,15 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "cli/ExportCommand.h"
 #include "cli/Options.h"
+#include "export/Export.h"
 #include "platform/Files.h"
 #include "platform/Printer.h"
 #include "platform/Screen.h"
+#include "platform/terminal/Clock.h"
 #include "platform/terminal/Terminal.h"
 #include "setup/Setup.h"
 #include "shell/Shell.h"
@@ -58,10 +62,47 @@ bool PrepareHome(const tw::Files& files) {
   }
 }
 
+// The menus' topic items, in menu order, for the export.
+std::vector<tw::exporting::MenuTopic> MenuTopics() {
+  std::vector<tw::exporting::MenuTopic> topics;
+  for (int item = 1; item <= tw::kMenuItems; ++item) {
+    const tw::MenuEntry& entry = tw::MenuEntryOf(item);
+    if (entry.command != tw::Command::Topic && entry.command != tw::Command::IncomeTaxTopic) continue;
+    std::string text = entry.text;
+    std::size_t space = text.find(' ');
+    std::size_t description = text.find_first_not_of(' ', space);
+    std::size_t end = text.find_last_not_of(' ');
+    topics.push_back({text.substr(0, space), text.substr(description, end - description + 1), entry.topics,
+                      entry.sCorporationTopics});
+  }
+  return topics;
+}
+
+// `tradewise export ...`: no terminal, the home made ready as for a run.
+int Export(const std::vector<std::string>& args) {
+  tw::cli::ExportParsed parsed = tw::cli::ParseExportCommand({args.begin() + 1, args.end()});
+  if (parsed.exitStatus) {
+    (*parsed.exitStatus == tw::cli::kExitOk ? std::cout : std::cerr) << parsed.output;
+    return *parsed.exitStatus;
+  }
+  const tw::cli::ExportOptions& o = parsed.options;
+  fs::path home = o.home.empty() ? DefaultHome() : fs::path(o.home);
+  fs::path data = o.data.empty() ? DefaultData() : fs::path(o.data);
+  tw::Files files(home, fs::absolute(data));
+  if (!PrepareHome(files)) return tw::cli::kExitFailure;
+  tw::exporting::Format format = o.format == "markdown" ? tw::exporting::Format::Markdown
+                                 : o.format == "html"   ? tw::exporting::Format::Html
+                                                        : tw::exporting::Format::Text;
+  tw::exporting::Request request{o.what, format, o.output, o.state, o.blankTemplate, o.list};
+  return tw::exporting::RunExport(request, {files, MenuTopics(), o.date.empty() ? tw::SystemDate() : o.date});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  tw::cli::Parsed parsed = tw::cli::ParseOptions({argv + 1, argv + argc}, TRADEWISE_VERSION);
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (tw::cli::IsExportCommand(args)) return Export(args);
+  tw::cli::Parsed parsed = tw::cli::ParseOptions(args, TRADEWISE_VERSION);
   if (parsed.exitStatus) {
     (*parsed.exitStatus == tw::cli::kExitOk ? std::cout : std::cerr) << parsed.output;
     return *parsed.exitStatus;

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The export as a user runs it: no terminal, output redirected or piped,
+# a file saved, the exit statuses and the one line on standard error.
+#   command_runs.sh TRADEWISE DATA_DIR CASE
+set -u
+bin=$1 data=$2 case=$3
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+home=$scratch/home
+out=$scratch/out err=$scratch/err
+
+fail() { echo "FAIL ($case): $*"; echo "--- stdout"; head -c 2000 "$out"; echo "--- stderr"; cat "$err"; exit 1; }
+# Runs the program without a terminal: TERM unset, input from /dev/null.
+run() { env -u TERM "$bin" "$@" </dev/null >"$out" 2>"$err"; }
+expect_status() { [ "$status" -eq "$1" ] || fail "exit status $status, expected $1"; }
+expect_error() {
+  [ "$(wc -l <"$err")" -eq "$1" ] || fail "expected $1 line(s) on standard error"
+  grep -q -- "$2" "$err" || fail "standard error does not say: $2"
+  [ ! -s "$out" ] || fail "nothing goes to standard output on a failure"
+}
+firm_profile() {
+  mkdir -p "$home"
+  printf '"ACME TOOLS"\r\n"N"\r\n" 3"\r\n"Y"\r\n"Sole Proprietorship"\r\n"N"\r\n"Under $5 Mil."\r\n"N"\r\n"N"\r\n"N"\r\n"N"\r\n"Trucking or transportation"\r\n"Y"\r\n10\r\n' \
+    >"$home/FIRMINFO.QDX"
+}
+
+case $case in
+  redirected)
+    run export MONY --home "$home" --data "$data" --state CA; status=$?
+    expect_status 0
+    [ "$(head -n 1 "$out")" = "MONEY SOURCES FOR A START-UP" ] || fail "the topic's title first"
+    [ ! -s "$err" ] || fail "nothing on standard error"
+    ! grep -q $'\e' "$out" || fail "no terminal escapes"
+    ! grep -q ' $' "$out" || fail "no blanks at line ends"
+    ;;
+  closed_pipe)
+    env -u TERM "$bin" export library --home "$home" --data "$data" --state CA --format html </dev/null 2>"$err" |
+      head -n 1 >"$out"
+    status=${PIPESTATUS[0]}
+    expect_status 0
+    [ "$(cat "$out")" = "<!DOCTYPE html>" ] || fail "the page's first line"
+    [ ! -s "$err" ] || fail "a closed pipe ends the output quietly"
+    ;;
+  output_file)
+    mkdir -p "$scratch/docs"
+    run export checklist --home "$home" --data "$data" --state TX --format markdown --output "$scratch/docs/c.md"
+    status=$?
+    expect_error 1 "no firm profile yet: run DATA first"
+    firm_profile
+    run export checklist --home "$home" --data "$data" --state TX --format markdown --output "$scratch/docs/c.md"
+    status=$?
+    expect_status 0
+    [ ! -s "$out" ] && [ ! -s "$err" ] || fail "nothing on the standard streams"
+    [ "$(stat -c %a "$scratch/docs/c.md")" = 600 ] || fail "saved private"
+    [ "$(ls -A "$scratch/docs")" = c.md ] || fail "no temporary file left: $(ls -A "$scratch/docs")"
+    grep -q '^# BUSINESS STARTUP CHECKLIST$' "$scratch/docs/c.md" || fail "the checklist in the file"
+    run export MONY --home "$home" --data "$data" --state TX --output "$scratch/none/m.txt"; status=$?
+    expect_error 1 "there is no directory"
+    ;;
+  failures)
+    run export MONY --home "$home" --data "$data"; status=$?
+    expect_status 1
+    expect_error 1 "^tradewise: no state chosen yet"
+    run export MONI --home "$home" --data "$data" --state CA; status=$?
+    expect_status 1
+    expect_error 1 "^tradewise: no topic 'MONI' (nearest: MONY"
+    run export plan --home "$home" --data "$data" --state CA; status=$?
+    expect_status 1
+    expect_error 1 "PLAN.QDX: no PLAN worksheet saved yet"
+    run export MONY --home "$home" --data "$data" --state Atlantis; status=$?
+    expect_status 2
+    expect_error 2 "no state 'Atlantis'"
+    run export --format=pdf MONY; status=$?
+    expect_status 2
+    expect_error 2 "unknown format 'pdf'"
+    ;;
+  help)
+    run --help; status=$?
+    expect_status 0
+    grep -q 'tradewise export WHAT' "$out" || fail "--help names export"
+    run export --help; status=$?
+    expect_status 0
+    grep -q -- '--format FORMAT' "$out" || fail "export --help gives its options"
+    run export --list --home "$home" --data "$data"; status=$?
+    expect_status 0
+    grep -q '^  INTX   Income tax, estimated tax (F246 F231)$' "$out" || fail "--list names the menus' topics"
+    ;;
+  *) echo "unknown case $case"; exit 2 ;;
+esac
+echo "ok ($case)"
