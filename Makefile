@@ -4,10 +4,10 @@ BUILD_DIR ?= build
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 CMAKE_FLAGS ?=
 DEB_PACKAGES := cmake ninja-build g++ libncurses-dev libgtest-dev libgmock-dev tmux yasr clang-tidy locales \
-  libhpdf-dev fonts-dejavu-core poppler-utils dpkg-dev man-db
+  libhpdf-dev fonts-dejavu-core poppler-utils dpkg-dev man-db chromium nodejs
 ARGS ?=
 
-.PHONY: all configure build run test deps clean sanitize tidy fuzz bench package
+.PHONY: all configure build run test deps browser-deps clean sanitize tidy fuzz bench package
 
 all: build
 
@@ -59,6 +59,7 @@ sanitize: deps
 deps:
 	@missing=""; for p in $(DEB_PACKAGES); do \
 	  dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	command -v npm >/dev/null 2>&1 || missing="$$missing npm"; \
 	if [ -n "$$missing" ]; then \
 	  if [ "$$(id -u)" = 0 ]; then \
 	    apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
@@ -66,6 +67,16 @@ deps:
 	    echo "Missing packages. Run:"; echo "  sudo apt-get install -y$$missing"; exit 1; \
 	  fi; \
 	fi
+	@$(MAKE) --no-print-directory browser-deps
+
+# The browser check's npm packages (tests/browser), pinned by its lock file;
+# installed again only when the lock file changes. No install script runs,
+# so nothing downloads a browser: the check starts the system's Chromium.
+BROWSER_DIR := tests/browser
+browser-deps:
+	@if [ ! -f $(BROWSER_DIR)/node_modules/.package-lock.json ] || \
+	  [ $(BROWSER_DIR)/package-lock.json -nt $(BROWSER_DIR)/node_modules/.package-lock.json ]; then \
+	  cd $(BROWSER_DIR) && npm ci --ignore-scripts --no-audit --no-fund; fi
 
 # Fuzz targets: built with clang, libFuzzer and the sanitizers in
 # build-fuzz, each run for FUZZ_SECONDS on its corpus (fuzz/run.sh); fails

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The HTML of the library, the checklist and a worksheet, exported by the
+# program and checked by check.mjs in headless Chromium and html-validate.
+# A missing node, npm package or Chromium fails under CI and skips (77)
+# otherwise.
+#   run.sh TRADEWISE DATA_DIR
+set -eu
+bin=$1 data=$2
+here=$(cd "$(dirname "$0")" && pwd)
+
+missing() {
+  if [ -n "${CI:-}" ]; then echo "FAIL: $1"; exit 1; fi
+  echo "SKIP: $1"
+  exit 77
+}
+command -v node >/dev/null || missing "node is not installed (make deps)"
+for package in puppeteer-core axe-core html-validate; do
+  [ -d "$here/node_modules/$package" ] || missing "$package is not installed (make deps runs npm ci in tests/browser)"
+done
+chromium=/usr/bin/chromium
+[ -x "$chromium" ] || chromium=$(command -v chromium || command -v chromium-browser || true)
+[ -n "$chromium" ] || missing "chromium is not installed (make deps)"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+home=$scratch/home
+mkdir -p "$home"
+# A firm for the checklist, and a business plan with a few answers filled in.
+printf '"ACME TOOLS"\r\n"N"\r\n" 12"\r\n"N"\r\n"Corporation"\r\n"N"\r\n"Under $5 Mil."\r\n"N"\r\n"Y"\r\n"Y"\r\n"Y"\r\n"Trucking or transportation"\r\n"Y"\r\n10\r\n' \
+  >"$home/FIRMINFO.QDX"
+sed -e '0,/^>\r$/s//">ACME TOOLS, INC."\r/' -e '0,/^>\r$/s//">12 Main Street, Sacramento"\r/' \
+  "$data/F224.QDX" >"$home/PLAN.QDX"
+
+export_html() { "$bin" export "$@" --home "$home" --data "$data" --state CA --format html </dev/null; }
+export_html library --output "$scratch/library.html"
+export_html checklist --output "$scratch/checklist.html"
+export_html plan --output "$scratch/plan.html"
+export_html mark --template --output "$scratch/mark-template.html"
+
+CHROMIUM=$chromium node "$here/check.mjs" "$scratch"/*.html
