@@ -42,6 +42,13 @@ struct ListItem {
   std::vector<ListItem> children;
 };
 
+// An item of running text alone.
+inline ListItem TextItem(std::string text) {
+  ListItem item;
+  item.lines.push_back(std::move(text));
+  return item;
+}
+
 struct List {
   std::vector<ListItem> items;
 };

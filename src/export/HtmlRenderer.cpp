@@ -64,7 +64,7 @@ class HtmlWriter {
   std::string Write() {
     std::string body;
     for (const Block& block : document_.blocks) {
-      std::string rendered = std::visit([this](const auto& content) { return Render(content); }, block.content);
+      std::string rendered = std::visit([&](const auto& content) { return Render(content); }, block.content);
       if (!rendered.empty()) body += rendered + "\n";
     }
     return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"

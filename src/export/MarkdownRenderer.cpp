@@ -54,7 +54,7 @@ class MarkdownWriter {
 
   std::string Write() {
     for (const Block& block : document_.blocks) {
-      std::string rendered = std::visit([this](const auto& content) { return Render(content); }, block.content);
+      std::string rendered = std::visit([&](const auto& content) { return Render(content); }, block.content);
       if (rendered.empty()) continue;
       if (!out_.empty()) out_ += "\n";
       out_ += rendered + "\n";

@@ -54,7 +54,7 @@ void AddQuestion(Document& d, const std::vector<std::string>& page) {
   std::vector<std::string> answersText;
   for (++at; at < shown.size(); ++at) {
     bool blank = Trim(shown[at]).empty();
-    if (IsAnswerStart(shown[at])) answers.items.push_back({{Trim(shown[at])}});
+    if (IsAnswerStart(shown[at])) answers.items.push_back(TextItem(Trim(shown[at])));
     else if (!blank && !answers.items.empty()) answers.items.back().lines[0] = RunningText({answers.items.back().lines[0], shown[at]});
     else if (!blank) question.push_back(shown[at]);
     (answers.items.empty() ? questionText : answersText).push_back(shown[at]);
@@ -88,7 +88,7 @@ void AddScoring(Document& d, const std::vector<std::string>& ratings) {
     while (high < kTopScore && RatingLineForScore(high + 1) == line) ++high;
     std::string rating = line <= static_cast<int>(ratings.size()) ? Trim(ShownLine(ratings[line - 1])) : "";
     std::string band = "Score " + ScoreRange(low, high) + ": " + rating;
-    bands.items.push_back({{band}});
+    bands.items.push_back(TextItem(band));
     text.push_back("  " + band);
     low = high + 1;
   }

@@ -227,7 +227,7 @@ class Reader {
       std::vector<std::string> parts = {Trim(ShownLine(Line(end))).substr(1)};
       ++end;
       while (Has(end) && !StartsBlock(end) && Indent(Visible(Line(end))) > dot) parts.push_back(ShownLine(Line(end++)));
-      list.items.push_back({{RunningText(parts)}});
+      list.items.push_back(TextItem(RunningText(parts)));
     }
     Add(std::move(list), Take(end));
   }
