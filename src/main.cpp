@@ -100,9 +100,8 @@ int Export(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  if (tw::cli::IsExportCommand(args)) return Export(args);
-  tw::cli::Parsed parsed = tw::cli::ParseOptions(args, TRADEWISE_VERSION);
+  if (std::vector<std::string> args(argv + 1, argv + argc); tw::cli::IsExportCommand(args)) return Export(args);
+  tw::cli::Parsed parsed = tw::cli::ParseOptions({argv + 1, argv + argc}, TRADEWISE_VERSION);
   if (parsed.exitStatus) {
     (*parsed.exitStatus == tw::cli::kExitOk ? std::cout : std::cerr) << parsed.output;
     return *parsed.exitStatus;
