@@ -2,6 +2,12 @@
 
 namespace tw::exporting {
 
+std::string FirstHeading(const std::vector<Block>& blocks) {
+  for (const Block& block : blocks)
+    if (const auto* heading = std::get_if<Heading>(&block.content)) return heading->text;
+  return {};
+}
+
 std::string TopicAnchor(const std::string& number) { return "f" + number; }
 
 std::string TopicNaming(const TopicLink& link) {

@@ -133,6 +133,9 @@ struct Document {
   bool Holds(const TopicLink& link) const { return anchoredTopics.contains(link.number); }
 };
 
+// The text of the first heading among the blocks, "" when there is none.
+std::string FirstHeading(const std::vector<Block>& blocks);
+
 // The anchor of a topic within a document: "f247".
 std::string TopicAnchor(const std::string& number);
 // How a topic is named where the document does not hold it:

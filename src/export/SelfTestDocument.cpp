@@ -108,11 +108,7 @@ Document SelfTestDocument(TopicShelf& shelf) {
   for (int q = 1; q <= kQuestions; ++q) AddQuestion(document, Page(pages, 1 + static_cast<std::size_t>(q)));
   for (Block& block : TopicBlocks(Page(pages, kQuestions + 2), {2, ""}, links)) document.blocks.push_back(std::move(block));
   AddScoring(document, ratings);
-  for (const Block& block : document.blocks)
-    if (const auto* heading = std::get_if<Heading>(&block.content)) {
-      document.title = heading->text;
-      break;
-    }
+  document.title = FirstHeading(document.blocks);
   return document;
 }
 

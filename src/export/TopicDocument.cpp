@@ -5,16 +5,6 @@
 
 namespace tw::exporting {
 
-namespace {
-
-std::string FirstHeading(const std::vector<Block>& blocks) {
-  for (const Block& block : blocks)
-    if (const auto* heading = std::get_if<Heading>(&block.content)) return heading->text;
-  return {};
-}
-
-}  // namespace
-
 Document TopicDocument(TopicShelf& shelf, const Choice& choice) {
   std::vector<TopicFile> files = shelf.Load(choice.references);
   LinkMaker links = [&shelf](const std::string& references) { return shelf.Links(references); };

@@ -54,11 +54,7 @@ Document WorksheetDocument(TopicShelf& shelf, const std::string& code, bool blan
   LinkMaker links = [&shelf](const std::string& references) { return shelf.Links(references); };
   Document document;
   document.blocks = TopicBlocks(lines, {1, "", true}, links);
-  for (const Block& block : document.blocks)
-    if (const auto* heading = std::get_if<Heading>(&block.content)) {
-      document.title = heading->text;
-      break;
-    }
+  document.title = FirstHeading(document.blocks);
   return document;
 }
 
