@@ -331,8 +331,7 @@ Whereabouts EditorWhereabouts(const Program& p, const std::string& title) {
   const int lines = std::max(1, p.PrintEnd - p.PrintFrom + 1);
   const int line = std::clamp(CurrentLine(p) - p.PrintFrom + 1, 1, lines);
   return {"Worksheet editor: " + title, "line " + std::to_string(line) + " of " + std::to_string(lines),
-          "Up Down PgUp PgDn move, Enter edits the line, + adds a line, - removes it, F2 undoes, Ins switches "
-          "insert and overwrite, Esc saves, prints or leaves"};
+          "Up Down PgUp PgDn move, Enter edits, + adds, - removes, F2 undo, Ins insert/overwrite, Esc save or print"};
 }
 
 }  // namespace
