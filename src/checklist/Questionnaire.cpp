@@ -148,9 +148,14 @@ bool Questionnaire::AskEmployees() {
   Say(13, 46, "(Counting yourself if you are");
   Say(14, 46, "employed by your corporation)");
   Say(18, 46, "(The MAXIMUM # of employees)");
-  for (;;) {
-    std::string text = ReadField(17, 59, 4);
+  for (std::string refused;;) {
+    // A reason stands above the field until the next key.
+    std::string text = EnterField(p_, {.row = 17, .col = 59, .length = 4, .reason = refused, .reasonRow = 16, .reasonCol = 46});
     if (text == kEscape) return false;
+    // An answer with no digit in it ("four") is no number at all: asked
+    // again, with the reason.
+    refused = text.find_first_of("0123456789") == std::string::npos ? "Type the number in digits" : "";
+    if (!refused.empty()) continue;
     double count = LeadingValue(text);
     // Negative counts, and counts beyond the program's number range
     // ("9E99"), are asked again without a word.

@@ -6,6 +6,7 @@
 
 #include "index/Index.h"
 #include "platform/Basic.h"
+#include "platform/Cp437.h"
 #include "platform/Keys.h"
 #include "ui/Access.h"
 #include "ui/Draw.h"
@@ -46,7 +47,14 @@ std::string Slots(const Program& p, int last) {
 class FieldEntry {
  public:
   FieldEntry(Program& p, FieldPlace field)
-      : p_(p), row_(field.row), col_(field.col), length_(field.length), reason_(std::move(field.reason)), in_(p) {}
+      : p_(p),
+        row_(field.row),
+        col_(field.col),
+        length_(field.length),
+        reason_(std::move(field.reason)),
+        reasonRow_(field.reasonRow > 0 ? field.reasonRow : field.row),
+        reasonCol_(field.reasonRow > 0 ? field.reasonCol : field.col),
+        in_(p) {}
   // The answer, or Esc.
   std::string Run();
 
@@ -59,6 +67,7 @@ class FieldEntry {
   Program& p_;
   const int row_, col_, length_;
   std::string reason_;  // shown until the first key, then gone
+  const int reasonRow_, reasonCol_;
   CharReader in_;
 };
 
@@ -78,15 +87,16 @@ std::string FieldEntry::Run() {
 char FieldEntry::StartAnswer() {
   ShowAnswerMarker(p_, row_, col_);
   Color(p_, role::kWindow);
-  const std::size_t cleared = std::max(static_cast<std::size_t>(length_), reason_.size());
-  Print(p_, Fit(reason_, cleared));
-  Locate(p_, row_, col_);
+  Print(p_, Repeat(' ', static_cast<std::size_t>(length_)));
+  if (!reason_.empty()) PrintAt(p_, reasonRow_, reasonCol_, reason_);
+  Locate(p_, reason_.empty() ? row_ : reasonRow_, reason_.empty() ? col_ : reasonCol_);
   // A new question's pointer is said even where the last one stood.
   SayRowAgain(p_, row_);
   BeforeWait(p_);
   char first = in_.Next();
   if (!reason_.empty()) {
-    PrintAt(p_, row_, col_, role::kWindow, Repeat(' ', cleared));
+    PrintAt(p_, reasonRow_, reasonCol_, role::kWindow, Repeat(' ', reason_.size()));
+    if (reasonRow_ == row_) PrintAt(p_, row_, col_, Repeat(' ', static_cast<std::size_t>(length_)));
     reason_.clear();
   }
   Locate(p_, row_, col_);
@@ -139,6 +149,8 @@ std::optional<std::string> FieldEntry::Settle(int& n) {
 char FilterFieldChar(char c) {
   auto u = static_cast<unsigned char>(c);
   if (u >= 'a' && u <= 'z') return static_cast<char>(u - 32);
+  // Names keep their accented letters, in capitals where there is one.
+  if (IsCp437Letter(u)) return static_cast<char>(Cp437Upper(u));
   if ((u >= 35 && u <= 94) || u == 96 || u == 33 || u == kBackspaceCode || u == kEnterCode || u == kEscCode) return c;
   return ' ';
 }

@@ -19,13 +19,15 @@ namespace tw {
 
 // Where an answer is typed: the row and column of its first character, and
 // how many characters it takes (0 means 5; at most 69). A reason (why the
-// answer before was refused) stands in the field, where the cursor is,
-// until the first key.
+// answer before was refused) stands in the field, or where reasonRow and
+// reasonCol say, with the cursor on it, until the first key.
 struct FieldPlace {
   int row;
   int col;
   int length = 0;
   std::string reason = {};
+  int reasonRow = 0;  // 0: in the field
+  int reasonCol = 0;
 };
 // Reads an answer typed at `field`; returns the text (never empty) or Esc.
 std::string EnterField(Program& p, FieldPlace field);

@@ -65,4 +65,20 @@ int UnicodeToCp437(char32_t c) {
   return -1;
 }
 
+bool IsCp437Letter(unsigned char code) {
+  return (code >= 128 && code <= 154) || (code >= 160 && code <= 165) || code == 225;
+}
+
+unsigned char Cp437Upper(unsigned char code) {
+  struct Pair {
+    unsigned char small, capital;
+  };
+  static constexpr Pair kCapitals[] = {{135, 128}, {129, 154}, {130, 144}, {132, 142},
+                                       {134, 143}, {145, 146}, {148, 153}, {164, 165}};
+  for (const Pair& p : kCapitals)
+    if (p.small == code) return p.capital;
+  if (code >= 'a' && code <= 'z') return static_cast<unsigned char>(code - 'a' + 'A');
+  return code;
+}
+
 }  // namespace tw

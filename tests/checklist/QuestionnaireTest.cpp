@@ -64,6 +64,16 @@ TEST(Questionnaire, AnswersAreSavedAndTheChecklistFollows) {
   EXPECT_TRUE(TonesAfterDispatch(s).empty());
 }
 
+// A name keeps its code page 437 letters, in capitals where there is one:
+// "Café" is saved as CAFÉ, the É as code 144.
+TEST(Questionnaire, ANameKeepsItsAccentedLetters) {
+  Scenario s;
+  Data(s, {"Caf\x82", "N", "12", "N", "2", "N", "N", "B", "N", "Y", "Y", "N", "3"});
+  s.Run();
+  EXPECT_EQ(s.program().Firm.FirmName, "CAF\x90     ") << "blanks after a name shorter than the marker";
+  EXPECT_NE(s.HomeFileBytes("FIRMINFO.QDX").find("\"CAF\x90     \""), std::string::npos) << s.HomeFileBytes("FIRMINFO.QDX");
+}
+
 TEST(Questionnaire, RefusedAnswersSoundAndAreAskedAgain) {
   Scenario s;
   Data(s, {"AB", "MAYBE", "NO", "-3", "9E99", "7.9", "YES", "3",   "12", "2",  "N",   "AB",
@@ -89,7 +99,7 @@ TEST(Questionnaire, EmployeeCounts) {
   struct {
     const char* typed;
     const char* stored;
-  } cases[] = {{"7.9", " 7"}, {"ABC", " 0"}, {"0", " 0"}, {"1E4", " 10000"}, {"9E9", " 9000000000"}};
+  } cases[] = {{"7.9", " 7"}, {"0", " 0"}, {"1E4", " 10000"}, {"9E9", " 9000000000"}, {"E4", " 0"}};
   for (const auto& c : cases) {
     Scenario s;
     Data(s, {"ACME", "N", c.typed});
@@ -97,6 +107,32 @@ TEST(Questionnaire, EmployeeCounts) {
     EXPECT_EQ(s.program().Firm.Employees, c.stored) << c.typed;
     EXPECT_TRUE(s.Shows(10, 46, "Are you the sole owner of")) << c.typed;
     EXPECT_TRUE(s.Shows(11, 46, "ACME     ?"));
+  }
+}
+
+// A count with no digit at all is refused, with its reason shown above the
+// field until the next key; then the count in digits is taken.
+TEST(Questionnaire, AnEmployeeCountInWordsIsRefusedWithItsReason) {
+  for (bool reader : {false, true}) {
+    Scenario s;
+    s.ScreenReader(reader);
+    Data(s, {"ACME", "N", "four"});
+    std::string reason;
+    std::pair<int, int> cursor;
+    s.keyboard().OnFrame([&] {
+      reason = s.Row(16, 46, 25);
+      cursor = {s.screen().Row(), s.screen().Col()};
+    });
+    s.Run();
+    EXPECT_EQ(reason, "Type the number in digits");
+    EXPECT_EQ(cursor, std::make_pair(16, 46)) << "the cursor on the reason";
+    EXPECT_TRUE(s.Shows(9, 46, "How many employees will your"));
+    Scenario retyped;
+    retyped.ScreenReader(reader);
+    Data(retyped, {"ACME", "N", "four", "4"});
+    retyped.Run();
+    EXPECT_EQ(retyped.program().Firm.Employees, " 4");
+    EXPECT_TRUE(retyped.Shows(10, 46, "Are you the sole owner of"));
   }
 }
 

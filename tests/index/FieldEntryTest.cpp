@@ -21,8 +21,12 @@ TEST(FieldFilter, Characters) {
       {8, 8},     {13, 13},   {27, 27},                   // Backspace, Enter, Esc
       {' ', ' '}, {'"', ' '}, {'_', ' '}, {'{', ' '},     // everything else becomes a blank
       {'|', ' '}, {'}', ' '}, {'~', ' '}, {127, ' '},
-      {128, ' '}, {200, ' '}, {255, ' '}, {0, ' '},       // codes above 126, the extended-key zero
+      {200, ' '}, {255, ' '}, {0, ' '},                   // other codes above 126, the extended-key zero
+      {155, ' '}, {159, ' '}, {224, ' '}, {176, ' '},     // signs, Greek, shades
       {9, ' '},   {10, ' '},
+      // Code page 437's letters: kept, in capitals where there is one.
+      {130, 144}, {164, 165}, {129, 154}, {135, 128}, {132, 142}, {134, 143}, {145, 146}, {148, 153},
+      {144, 144}, {128, 128}, {131, 131}, {138, 138}, {160, 160}, {163, 163}, {152, 152}, {225, 225},
   };
   for (const auto& c : cases)
     EXPECT_EQ(static_cast<unsigned char>(FilterFieldChar(static_cast<char>(c.in))), c.out) << "code " << c.in;

@@ -187,6 +187,21 @@ TEST(KeywordSearch, LeadingNonLettersDroppedThenOpensEntry) {
   EXPECT_NE(opened.Find("TEXT VIEWING WINDOW").first, 0);
 }
 
+// A key word typed with an accented letter is searched in capitals; the
+// index is in plain letters, so É at the start goes like any non-capital and
+// the rest is found.
+TEST(KeywordSearch, AnAccentedLetterIsKeptAndSearchedInCapitals) {
+  Scenario s;
+  AtKeyword(s).Keys({"\x82xport", "Enter"});
+  std::string typed;
+  s.keyboard().OnFrame([&] {
+    if (s.Row(17, 47, 1) == "\x90") typed = s.Row(17, 47, 6);
+  });
+  s.Run();
+  EXPECT_EQ(typed, "\x90XPORT") << "typed as É, in capitals";
+  EXPECT_NE(s.Row(12, 8, 28).find("EXPORT"), std::string::npos) << "an entry with EXPORT found from XPORT: " << s.Row(12);
+}
+
 struct MessageCase {
   const char* name;
   std::string key;

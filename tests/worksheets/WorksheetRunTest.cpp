@@ -62,7 +62,11 @@ TEST(WorksheetRun, ChoiceAnswers) {
   struct {
     std::vector<std::string> keys;
     bool composed;
-  } cases[] = {{{"s", "Enter"}, true}, {{"S", "Enter"}, true}, {{"x", "Enter"}, false}, {{"Q", "Enter"}, false}};
+  } cases[] = {{{"s", "Enter"}, true},
+               {{"S", "Enter"}, true},
+               {{"x", "Enter"}, false},
+               {{"Q", "Enter"}, false},
+               {{"\x87", "Enter"}, false}};  // ç, a letter now kept as Ç: no answer all the same
   for (const auto& c : cases) {
     Scenario s;
     Mark(s);
