@@ -71,18 +71,29 @@ std::string ForScreen(std::string_view utf8) {
   return out;
 }
 
-// A line of the message area, 67 wide: a long path or command keeps its end,
-// where its file's name is.
-std::string MessageLine(const std::string& label, const std::string& what) {
+// Which end of a long name the message keeps: a command its start, where
+// its own name is; a path its end, where the file's name is.
+enum class Keep { Start, End };
+
+// A line of the message area, 67 wide.
+std::string MessageLine(const std::string& label, const std::string& what, Keep keep) {
   std::string shown = ForScreen(what);
   std::size_t room = 67 - label.size() - 1;
-  if (shown.size() > room) shown = "..." + shown.substr(shown.size() - (room - 3));
+  if (shown.size() > room)
+    shown = keep == Keep::Start ? shown.substr(0, room - 3) + "..." : "..." + shown.substr(shown.size() - (room - 3));
   return Fit(label + shown, 67);
 }
 
+// A line the dialog adds over the text: the window's whole row is cleared
+// first, so no text is left beside it; the text comes back with the window.
+void ShowDialogLine(Program& p, int row, Attr attr, const std::string& line) {
+  PrintAt(p, row, 5, role::kWindow, Repeat(' ', kTextWidth));
+  PrintAt(p, row, 8, attr, Fit(line, 67));
+}
+
 void ShowPrinterTrouble(Program& p, const std::string& error) {
-  PrintAt(p, 20, 8, role::kAlert, Fit(" PRINTER NOT READY: " + ForScreen(error), 67));
-  PrintAt(p, 21, 8, role::kAlert, Fit(" Nothing was lost. Press any key to return to the text.", 67));
+  ShowDialogLine(p, 20, role::kAlert, " PRINTER NOT READY: " + ForScreen(error));
+  ShowDialogLine(p, 21, role::kAlert, " Nothing was lost. Press any key to return to the text.");
   WaitKey(p);
   PaintWindow(p);
 }
@@ -94,7 +105,8 @@ void ShowDestination(Program& p) {
   bool command = to[0] == '|';
   bool pdf = !command && to.size() > 4 && Upper(to.substr(to.size() - 4)) == ".PDF";
   std::string label = command ? " SENT TO THE COMMAND: " : pdf ? " SAVED AS PDF: " : " ADDED TO THE FILE: ";
-  PrintAt(p, 20, 8, role::kDone, MessageLine(label, command ? to.substr(1) : to));
+  ShowDialogLine(p, 20, role::kDone,
+                 command ? MessageLine(label, to.substr(1), Keep::Start) : MessageLine(label, to, Keep::End));
 }
 
 }  // namespace

@@ -234,6 +234,7 @@ TEST(PrintingTo, TheDialogSaysWhereThePrintoutWent) {
     Mony(s, Topic(10)).PrinterTo(to).Keys({"Esc", "P", "Enter"});
     s.Run();
     ASSERT_TRUE(s.Shows(21, 27, " ...PRINTING COMPLETED... ")) << c.to;
+    EXPECT_EQ(s.Row(20, 5, 3) + s.Row(20, 75, 1), "    ") << "the row beside the line is clear: " << s.Row(20);
     std::string row = s.Row(20, 8, 67);
     std::string shown = row.substr(0, row.find_last_not_of(' ') + 1);
     EXPECT_EQ(shown.substr(0, c.label.size()), c.label) << row;
@@ -244,6 +245,24 @@ TEST(PrintingTo, TheDialogSaysWhereThePrintoutWent) {
     if (where.substr(0, 3) != "...") EXPECT_EQ(where, to);
     else EXPECT_EQ(to.substr(to.size() - (where.size() - 3)), where.substr(3)) << "the path's end, shortened";
   }
+}
+
+// A long command keeps its start, so its own name stays in view.
+TEST(PrintingTo, ALongCommandKeepsItsName) {
+  const std::string command = "|cat > /dev/null; : " + std::string(60, 'x');
+  Scenario s;
+  Mony(s, Topic(10)).PrinterTo(command).Keys({"Esc", "P", "Enter"});
+  s.Run();
+  EXPECT_TRUE(s.Shows(20, 8, " SENT TO THE COMMAND: cat > /dev/null; : xxx")) << s.Row(20);
+  EXPECT_TRUE(s.Shows(20, 71, "...")) << s.Row(20);
+}
+
+// The trouble lines clear their rows too, and go with the window.
+TEST(PrintingTo, TheTroubleLinesLeaveNoTextBeside) {
+  Scenario s;
+  Mony(s, Topic(10)).PrinterTo("|exit 3").Keys({"Esc", "P", "Enter"});
+  s.Run();
+  for (int row : {20, 21}) EXPECT_EQ(s.Row(row, 5, 3) + s.Row(row, 75, 1), "    ") << s.Row(row);
 }
 
 // One page, so the failure shows when the job ends, however soon the
