@@ -47,11 +47,13 @@ fs::path DefaultData() {
   return TRADEWISE_SOURCE_DATA;
 }
 
-// The home made ready before any screen: created private, a damaged
-// configuration reported (and left as it is), what an interrupted save left
-// behind removed.
+// The home made ready before any screen: the delivered data found first, so
+// that nothing is made for a run that cannot start; then the home created
+// private, a damaged configuration reported (and left as it is), what an
+// interrupted save left behind removed.
 bool PrepareHome(const tw::Files& files) {
   try {
+    tw::CheckDataDirectory(files.Data());
     tw::CreateHome(files.Home());
     tw::CheckDiskConfig(files);
     files.RemoveStaleTemporaries();
@@ -111,13 +113,12 @@ int main(int argc, char** argv) {
   fs::path data = options.data.empty() ? DefaultData() : fs::path(options.data);
   tw::Files files(home, fs::absolute(data));
   if (!PrepareHome(files)) return tw::cli::kExitFailure;
-  bool ownPrinterFile = options.printer.empty();
-  if (ownPrinterFile) options.printer = (home / "PRINTER.TXT").string();
+  // The default printer file is made, private, by the first printout.
+  if (options.printer.empty()) options.printer = (home / "PRINTER.TXT").string();
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::cerr << "tradewise: needs a terminal (run it in a terminal window)\n";
     return tw::cli::kExitFailure;
   }
-  if (ownPrinterFile) tw::CreatePrivateFile(options.printer);  // private like the rest of the home
 
   tw::Screen screen;
   tw::Terminal terminal(screen, {options.mono, options.sound, options.showCursor, options.mouse, options.screenReader},
@@ -142,5 +143,6 @@ int main(int argc, char** argv) {
   terminal.Restore();
   if (!terminal.Notice().empty()) std::cerr << "tradewise: " << terminal.Notice() << "\n";
   if (!report.empty()) std::cerr << report << "\n";
+  if (!program.closingNote.empty()) std::cout << program.closingNote << "\n";
   return status;
 }

@@ -48,10 +48,12 @@ int DaysIn(int month, int year) {
   return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
+// A usage error: the fault in one line and where to read more, so that
+// the fault stays in view.
 Parsed Refuse(const std::string& message) {
   Parsed p;
   p.exitStatus = kExitUsage;
-  p.output = "tradewise: " + message + "\n" + kUsage;
+  p.output = "tradewise: " + message + "\nTry 'tradewise --help'.\n";
   return p;
 }
 

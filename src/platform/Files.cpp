@@ -281,6 +281,14 @@ void CreateHome(const fs::path& home) {
   if (!fs::is_directory(home, ec)) throw FileError(home.string(), "the home is not a directory");
 }
 
+void CheckDataDirectory(const fs::path& dir) {
+  std::error_code ec;
+  if (!fs::exists(dir, ec)) throw FileError(dir.string(), "the data directory does not exist");
+  if (!fs::is_directory(dir, ec)) throw FileError(dir.string(), "the data directory is not a directory");
+  if (::access(dir.c_str(), R_OK | X_OK) != 0)
+    throw FileError(dir.string(), "the data directory cannot be read: " + Reason(errno));
+}
+
 void CreatePrivateFile(const fs::path& path) {
   Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFile));
   if (fd.get() >= 0) (void)::fchmod(fd.get(), kPrivateFile);

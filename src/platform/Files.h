@@ -16,8 +16,10 @@ namespace tw {
 // so a short on-screen message can use Failure() alone.
 class FileError : public std::runtime_error {
  public:
+  // The detail (where the file was looked for) is left out when it only
+  // says the file's name again.
   FileError(const std::string& file, const std::string& failure, const std::string& detail = "")
-      : std::runtime_error(file + ": " + failure + (detail.empty() ? "" : " (" + detail + ")")),
+      : std::runtime_error(file + ": " + failure + (detail.empty() || detail == file ? "" : " (" + detail + ")")),
         file_(file),
         failure_(failure) {}
   const std::string& File() const { return file_; }
@@ -86,5 +88,8 @@ void CreateHome(const std::filesystem::path& home);
 // Creates an empty file of mode 0600 when nothing stands at that name yet;
 // an existing file (or a symbolic link) is left as it is.
 void CreatePrivateFile(const std::filesystem::path& path);
+// Throws a FileError naming the delivered data's directory when it is not
+// there or cannot be read.
+void CheckDataDirectory(const std::filesystem::path& dir);
 
 }  // namespace tw

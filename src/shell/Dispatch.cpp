@@ -73,6 +73,9 @@ Next DispatchCommand(Program& p) {
     case Command::KeywordSearch: return RunDialogCommand(p, entry.command);
     case Command::HandOff:
       WriteHandOff(p);
+      p.closingNote = "The hand-off record for the tax-calculation program is in " +
+                      p.svc.files.WritePath(p.ProgramDrive + "TMP.QDX").string() +
+                      "; that program is not part of TRADEWISE.";
       return Next::End;
     case Command::SelfTest: return RunSelfTest(p);
     case Command::Texture: return CycleTexture(p);

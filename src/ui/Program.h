@@ -31,6 +31,9 @@ struct Program : ProgramState {
   Services svc;
   // Where the user is, for Ctrl-G and a screen reader (ui/Access.h).
   AccessState access;
+  // A line for the user once the terminal is put back ("" for none): what
+  // a command that ends the program did.
+  std::string closingNote;
 
   Screen& screen() { return svc.screen; }
   // The clearing of the memory recovery: every variable back to its

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "support/Harness.h"
 #include "support/Shell.h"
@@ -30,10 +31,11 @@ struct Outcome {
 
 using tw::test::Quote;
 
-// The program with this home and the delivered data, under umask 022.
-Outcome Start(const fs::path& home) {
+// The program with this home and the delivered data (or that data
+// directory), under umask 022.
+Outcome Start(const fs::path& home, const fs::path& data = tw::test::DeliveredData()) {
   std::string command = "umask 022; " + Quote(TRADEWISE_BINARY) + " --home " + Quote(home.string()) +
-                        " --data " + Quote(tw::test::DeliveredData().string()) + " </dev/null 2>&1";
+                        " --data " + Quote(data.string()) + " </dev/null 2>&1";
   Outcome o;
   if (FILE* p = popen(command.c_str(), "r")) {
     char buffer[4096];
@@ -91,6 +93,36 @@ TEST(HomeChecks, ADanglingHomeLinkIsReported) {
             std::string::npos)
       << o.output;
   EXPECT_FALSE(fs::exists(scratch.path() / "unmounted"));
+}
+
+// The delivered data is looked for before anything is made: a directory
+// that is not there, or cannot be read, is named once, and no home appears.
+TEST(HomeChecks, AMissingOrUnreadableDataDirectoryIsNamedAndNothingIsMade) {
+  tw::test::TempDir scratch("tradewise-home");
+  struct Case {
+    fs::path data;
+    const char* says;
+  };
+  fs::path locked = scratch.path() / "locked";
+  fs::create_directory(locked);
+  fs::permissions(locked, fs::perms::none);
+  const bool rootReadsAnyway = ::access(locked.c_str(), R_OK) == 0;
+  std::vector<Case> cases = {{scratch.path() / "nonexistent", "the data directory does not exist"}};
+  if (!rootReadsAnyway) cases.push_back({locked, "the data directory cannot be read: Permission denied"});
+  for (const Case& c : cases) {
+    Outcome o = Start(scratch.path() / "home", c.data);
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.output, "tradewise: " + c.data.string() + ": " + c.says + "\n");
+    EXPECT_FALSE(fs::exists(scratch.path() / "home")) << "nothing made for a run that cannot start";
+  }
+  fs::permissions(locked, fs::perms::owner_all);
+}
+
+// A path that cannot be made is named once.
+TEST(HomeChecks, AHomeThatCannotBeMadeIsNamedOnce) {
+  Outcome o = Start("/proc/tradewise-home");
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(o.output, "tradewise: /proc/tradewise-home: cannot create the directory: No such file or directory\n");
 }
 
 TEST(HomeChecks, ADamagedConfigurationEndsTheStartAndIsLeftAsItWas) {

@@ -5,11 +5,12 @@
 
 #include <string>
 
-#include "support/TmuxPane.h"
+#include "ProgramPane.h"
 #include "support/Shell.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using namespace tw::test::pane;
 using tw::test::Quote;
 
@@ -67,6 +68,31 @@ TEST(PrintingRun, ATalkativeFailingCommandStaysOffTheScreen) {
   screen = WaitFor(pane, "TEXT VIEWING WINDOW", "", true);
   EXPECT_NE(screen.find("Business Start Up MENU"), std::string::npos) << "the viewer went on, back to its menu\n"
                                                                       << screen;
+}
+
+// The default printer file is made by the first printout, private, and not
+// at every start.
+TEST(PrintingRun, ThePrinterFileComesWithTheFirstPrintout) {
+  REQUIRE_TMUX();
+  Tmux pane;
+  ASSERT_TRUE(StartAtMainScreen(pane));
+  const fs::path file = pane.Dir() / "home" / "PRINTER.TXT";
+  EXPECT_FALSE(fs::exists(file)) << "made at the start";
+  pane.Keys("Right");
+  WaitFor(pane, "Business Start Up MENU");
+  pane.Keys("Enter");
+  WaitFor(pane, "TEXT VIEWING WINDOW");
+  pane.Keys("Escape");
+  WaitFor(pane, "EXIT BACK TO MENU");
+  pane.Keys("P");
+  WaitFor(pane, "BEGIN PRINTING");
+  pane.Keys("Enter");
+  std::string screen = WaitFor(pane, "PRINTING COMPLETED", "PRINT NEXT PAGE");
+  if (screen.find("PRINT NEXT PAGE") != std::string::npos) pane.Keys("Space");
+  ASSERT_NE(WaitFor(pane, "PRINTING COMPLETED").find("PRINTING COMPLETED"), std::string::npos);
+  ASSERT_TRUE(fs::exists(file));
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_NE(ReadFile(file).find("MONEY SOURCES"), std::string::npos);
 }
 
 }  // namespace

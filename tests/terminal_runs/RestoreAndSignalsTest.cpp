@@ -115,6 +115,27 @@ TEST(TerminalStart, CtrlZStopsAsTheSignalDoes) {
   EXPECT_TRUE(WaitUntil([&] { return HighlightedRow(t) == 10; }, 5s));
 }
 
+// TAXES ends the program at once; once the terminal is back, one line says
+// where the hand-off record is and that its program is not part of this one.
+TEST_F(TerminalRun, TaxesSaysWhatItDidOnceTheTerminalIsBack) {
+  t.Keys("t");
+  ASSERT_TRUE(WaitUntil([&] { return HighlightedRow(t) == 13; }, 5s)) << t.Cmd("capture-pane -p");
+  t.Keys("Enter");
+  ASSERT_TRUE(WaitUntil([&] { return !ReadFile(t.Dir() / "stty").empty(); })) << t.Cmd("capture-pane -p");
+  EXPECT_EQ(ReadFile(t.Dir() / "rc"), "0\n");
+  ExpectTerminalRestored(t, ReadFile(t.Dir() / "stty"));
+  const std::string record = (t.Dir() / "home" / "TMP.QDX").string();
+  // The pane wraps the line at its width: compared without blanks.
+  auto unspaced = [](std::string text) {
+    std::erase(text, ' ');
+    return text;
+  };
+  EXPECT_NE(unspaced(Joined(t)).find(unspaced("The hand-off record for the tax-calculation program is in " + record +
+                                              "; that program is not part of TRADEWISE.")),
+            std::string::npos)
+      << Joined(t);
+}
+
 // Wake-ups of a process so far: each time it was put to sleep or off the
 // processor.
 long ContextSwitches(int pid) {
