@@ -4,7 +4,7 @@ BUILD_DIR ?= build
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 CMAKE_FLAGS ?=
 DEB_PACKAGES := cmake ninja-build g++ libncurses-dev libgtest-dev libgmock-dev tmux yasr clang-tidy locales \
-  libhpdf-dev fonts-dejavu-core poppler-utils dpkg-dev man-db chromium nodejs
+  pkg-config libcairo2-dev libfreetype-dev fonts-dejavu-core poppler-utils dpkg-dev man-db chromium nodejs
 ARGS ?=
 
 .PHONY: all configure build run test deps browser-deps clean sanitize tidy fuzz bench package

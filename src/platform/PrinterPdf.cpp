@@ -1,21 +1,19 @@
 // A PDF document as the printer: the job's bytes are laid out as a line
-// printer would put them on letter paper (66 lines of 12 points, 10
-// characters an inch), in an embedded monospaced TrueType font reached
-// through the UTF-8 encoder, so every code page 437 character the program
-// prints (the shades, the accented letters) is drawn and extracts as
-// written. The document is built in memory and written when the job ends,
-// through a temporary file renamed over the last one.
+// printer would put them on a page (PdfDocument.h), each form feed starting
+// the next page, and every code page 437 character the program prints (the
+// shades, the accented letters) drawn and extracted as written. The pages
+// are held in memory and the document written when the job ends, through
+// a private temporary file renamed over the last one.
 #include <fcntl.h>
-#include <hpdf.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/Cp437.h"
+#include "platform/PdfDocument.h"
 #include "platform/Posix.h"
 #include "platform/PrinterPorts.h"
 
@@ -27,23 +25,6 @@ namespace tw {
 
 namespace {
 
-constexpr float kPageHeight = 792;
-constexpr float kLineHeight = 12;   // six lines an inch
-constexpr int kLinesPerPage = 66;   // eleven inches
-constexpr float kFontSize = 12;
-constexpr float kAdvance = 0.602F;  // of the font's em: 7.2 points, ten an inch
-constexpr float kLeftEdge = 18;     // where a printer's first column falls
-
-void RecordError(HPDF_STATUS error, HPDF_STATUS detail, void* data) {
-  auto* first = static_cast<std::string*>(data);
-  if (first->empty()) {
-    char text[64];
-    (void)std::snprintf(text, sizeof text, "PDF library error %04X (%u)", static_cast<unsigned>(error),
-                        static_cast<unsigned>(detail));
-    *first = text;
-  }
-}
-
 // A line of code page 437 bytes as UTF-8; control bytes print as blanks.
 std::string Utf8(std::string_view bytes) {
   std::string out;
@@ -54,17 +35,9 @@ std::string Utf8(std::string_view bytes) {
   return out;
 }
 
-bool WriteFile(int fd, const std::vector<HPDF_BYTE>& bytes) {
-  std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  return WriteAll(fd, view) && ::fsync(fd) == 0;
-}
-
 class PdfPort : public PrinterPort {
  public:
   explicit PdfPort(std::string path) : path_(std::move(path)) {}
-  ~PdfPort() override { Discard(); }
-  PdfPort(const PdfPort&) = delete;
-  PdfPort& operator=(const PdfPort&) = delete;
 
   bool Open(std::string& error) override;
   bool Write(std::string_view bytes) override;
@@ -73,114 +46,83 @@ class PdfPort : public PrinterPort {
   std::string Destination() const override { return path_; }
 
  private:
-  void StartPage();
-  void DrawText();
-  bool Save(std::string& error);
-  bool Replace(const std::vector<HPDF_BYTE>& bytes, std::string& error);
-  void Discard();
+  void EndText();
+  bool Replace(std::string_view bytes, std::string& error);
 
   std::string path_;
-  std::string fault_;  // the library's first error of this job
-  HPDF_Doc doc_ = nullptr;
-  HPDF_Font font_ = nullptr;
-  HPDF_Page page_ = nullptr;
+  std::vector<PdfPage> pages_;
+  bool onPage_ = false;  // false until a byte after a form feed begins a page
   int line_ = 1;
   std::string text_;  // the current line since its last carriage return
 };
 
+// The font is checked first, so a job that cannot end in a document fails
+// before its first page.
 bool PdfPort::Open(std::string& error) {
-  Discard();
-  fault_.clear();
   if (::access(TRADEWISE_PDF_FONT, R_OK) != 0) {
     error = std::string(TRADEWISE_PDF_FONT) + ": " + std::strerror(errno);
     return false;
   }
-  doc_ = HPDF_New(RecordError, &fault_);
-  if (doc_) {
-    (void)HPDF_SetCompressionMode(doc_, HPDF_COMP_ALL);
-    (void)HPDF_UseUTFEncodings(doc_);
-    (void)HPDF_SetInfoAttr(doc_, HPDF_INFO_CREATOR, "tradewise");
-    const char* name = HPDF_LoadTTFontFromFile(doc_, TRADEWISE_PDF_FONT, HPDF_TRUE);
-    font_ = name ? HPDF_GetFont(doc_, name, "UTF-8") : nullptr;
-  }
-  if (!doc_ || !font_) {
-    error = path_ + ": " + (fault_.empty() ? std::string("cannot start a PDF document") : fault_);
-    Discard();
-    return false;
-  }
-  page_ = nullptr;
+  pages_.clear();
+  onPage_ = false;
   line_ = 1;
   text_.clear();
   return true;
 }
 
-void PdfPort::StartPage() {
-  page_ = HPDF_AddPage(doc_);
-  (void)HPDF_Page_SetSize(page_, HPDF_PAGE_SIZE_LETTER, HPDF_PAGE_PORTRAIT);
-  line_ = 1;
-}
-
-// Draws what the current line holds since its carriage return (over what
-// is there already, as a printer would), from its first mark on.
-void PdfPort::DrawText() {
+// What the current line holds since its carriage return goes on the page
+// (over what is there already, as a printer would), from its first mark on.
+void PdfPort::EndText() {
   std::size_t first = text_.find_first_not_of(' ');
-  if (page_ && first != std::string::npos) {
+  if (onPage_ && first != std::string::npos) {
     std::size_t last = text_.find_last_not_of(' ');
-    float x = kLeftEdge + static_cast<float>(first) * kFontSize * kAdvance;
-    float y = kPageHeight - kLineHeight * static_cast<float>(line_);
-    (void)HPDF_Page_BeginText(page_);
-    (void)HPDF_Page_SetFontAndSize(page_, font_, kFontSize);
-    (void)HPDF_Page_TextOut(page_, x, y, Utf8(std::string_view(text_).substr(first, last - first + 1)).c_str());
-    (void)HPDF_Page_EndText(page_);
+    pages_.back().runs.push_back(
+        {line_, static_cast<int>(first), Utf8(std::string_view(text_).substr(first, last - first + 1))});
   }
   text_.clear();
 }
 
 bool PdfPort::Write(std::string_view bytes) {
   for (char c : bytes) {
-    if (!page_) StartPage();
+    if (!onPage_) {
+      pages_.emplace_back();
+      onPage_ = true;
+      line_ = 1;
+    }
     if (c == '\r') {
-      DrawText();
+      EndText();
     } else if (c == '\n') {
-      DrawText();
-      if (++line_ > kLinesPerPage) page_ = nullptr;
+      EndText();
+      if (++line_ > kPdfLinesPerPage) onPage_ = false;
     } else if (c == '\f') {
-      DrawText();
-      page_ = nullptr;
+      EndText();
+      onPage_ = false;
     } else {
       text_ += c;
     }
   }
-  return fault_.empty();
+  return true;
 }
 
 bool PdfPort::Close(std::string& error) {
-  DrawText();
-  bool ok = fault_.empty() ? Save(error) : false;
-  if (!ok && error.empty()) error = path_ + ": " + (fault_.empty() ? "cannot write the document" : fault_);
-  Discard();
+  EndText();
+  std::string document;
+  std::string fault;
+  bool ok = MakePdfDocument(pages_, TRADEWISE_PDF_FONT, document, fault) && Replace(document, error);
+  if (!fault.empty()) error = fault;
+  pages_.clear();
   return ok;
 }
 
-bool PdfPort::Save(std::string& error) {
-  if (HPDF_SaveToStream(doc_) != HPDF_OK) return false;
-  std::vector<HPDF_BYTE> bytes(HPDF_GetStreamSize(doc_));
-  auto size = static_cast<HPDF_UINT32>(bytes.size());
-  HPDF_STATUS read = HPDF_ReadFromStream(doc_, bytes.data(), &size);
-  if (read != HPDF_OK && read != HPDF_STREAM_EOF) return false;
-  bytes.resize(size);
-  return Replace(bytes, error);
-}
-
-// The new document takes the old one's name only once it is whole.
-bool PdfPort::Replace(const std::vector<HPDF_BYTE>& bytes, std::string& error) {
+// The new document takes the old one's name only once it is whole on disk.
+bool PdfPort::Replace(std::string_view bytes, std::string& error) {
   std::string temp = path_ + ".XXXXXX";
   int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) {
     error = path_ + ": " + std::strerror(errno);
     return false;
   }
-  bool ok = WriteFile(fd, bytes);
+  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   int code = errno;
   if (::close(fd) != 0 && ok) {
     ok = false;
@@ -195,13 +137,6 @@ bool PdfPort::Replace(const std::vector<HPDF_BYTE>& bytes, std::string& error) {
     error = path_ + ": " + std::strerror(code);
   }
   return ok;
-}
-
-void PdfPort::Discard() {
-  if (doc_) HPDF_Free(doc_);
-  doc_ = nullptr;
-  font_ = nullptr;
-  page_ = nullptr;
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "platform/Cp437.h"
 #include "platform/Printer.h"
@@ -29,7 +32,16 @@ std::string ReadFile(const fs::path& path) {
 
 using tw::test::Shell;
 
-bool PopplerMissing() { return Shell("command -v pdfinfo && command -v pdftotext").find("pdftotext") == std::string::npos; }
+// The PDF tests read the documents back with poppler-utils, which CI must have.
+bool PopplerMissing() {
+  return Shell("command -v pdfinfo && command -v pdffonts && command -v pdftotext").find("pdftotext") ==
+         std::string::npos;
+}
+#define REQUIRE_POPPLER()                                                                   \
+  if (PopplerMissing()) {                                                                   \
+    ASSERT_EQ(std::getenv("CI"), nullptr) << "poppler-utils (pdfinfo, pdftotext) is missing"; \
+    GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext) is not installed";                  \
+  }
 
 // Two pages as the page loop sends them: a page ends with EndPage.
 void TwoPages(Printer& printer, const std::string& first, const std::string& second) {
@@ -200,7 +212,7 @@ std::vector<Word> Words(const fs::path& pdf) {
 }
 
 TEST_F(PrinterTest, APdfHasAPageForEachPrintedPageWhereAPrinterPutsIt) {
-  if (PopplerMissing()) GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext) is not installed";
+  REQUIRE_POPPLER();
   fs::path pdf = dir_ / "out.pdf";
   std::string shades = Cp437ToUtf8(176) + Cp437ToUtf8(177) + Cp437ToUtf8(178);
   Printer printer(MakePrinterPort(pdf.string()));
@@ -226,6 +238,92 @@ TEST_F(PrinterTest, APdfHasAPageForEachPrintedPageWhereAPrinterPutsIt) {
   EXPECT_TRUE(again.End());
   EXPECT_NE(Shell("pdfinfo " + pdf.string()).find("Pages:           1\n"), std::string::npos) << "replaced";
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1) << "no temporary file left";
+  EXPECT_EQ(fs::status(pdf).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// A topic's page as the page loop prints it (a top margin, then lines from
+// column 8, or 1 for a worksheet), with the code page 437 letters, fraction
+// and box lines a reader must get back as printed.
+void PrintLines(Printer& printer, const std::vector<std::pair<int, std::string>>& lines) {
+  for (int i = 0; i < 6; ++i) printer.Line();
+  for (const auto& [column, text] : lines) {
+    printer.Column(column);
+    printer.Line(text);
+  }
+  printer.EndPage();
+}
+
+const std::vector<std::pair<int, std::string>> kFirstPage = {
+    {8, "CAF\x90 AU LAIT: \xab CUP FOR \x9c" "1"},
+    {8, "\xda\xc4\xc4\xbf \xb0\xb1\xb2 \xb3   \xc0\xc4\xd9"},
+    {8, ""},
+    {1, "NOTES:  a line from column one"},
+};
+const std::vector<std::pair<int, std::string>> kSecondPage = {{8, "page two"}};
+
+std::string StandardError(const std::string& command) { return Shell(command + " 2>&1 >/dev/null"); }
+
+// Each line trimmed, its runs of blanks made one.
+std::string Squeezed(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    bool blank = c == ' ';
+    if (blank && (out.empty() || out.back() == ' ' || out.back() == '\n' || out.back() == '\f')) continue;
+    if ((c == '\n' || c == '\f') && !out.empty() && out.back() == ' ') out.pop_back();
+    out += c;
+  }
+  return out;
+}
+
+TEST_F(PrinterTest, APdfReadsBackAsPrintedWithItsTitleAndNoWarning) {
+  REQUIRE_POPPLER();
+  fs::path pdf = dir_ / "out.pdf";
+  Printer printer(MakePrinterPort(pdf.string()));
+  ASSERT_TRUE(printer.Begin()) << printer.Error();
+  PrintLines(printer, kFirstPage);
+  PrintLines(printer, kSecondPage);
+  ASSERT_TRUE(printer.End()) << printer.Error();
+
+  for (std::string tool : {"pdfinfo", "pdfinfo -struct-text", "pdffonts", "pdftotext -layout", "pdftotext -raw"})
+    EXPECT_EQ(StandardError(tool + " " + pdf.string() + (tool.starts_with("pdftotext") ? " -" : "")), "") << tool;
+  // At the pitch it was printed at (ten characters an inch) the text comes
+  // back column for column; the quarter inch of the left edge makes two.
+  std::string printed =
+      "         CAFÉ AU LAIT: ½ CUP FOR £1\n"
+      "         ┌──┐ ░▒▓ │   └─┘\n"
+      "\n"
+      "  NOTES:  a line from column one\n\f"
+      "         page two\n\f";
+  EXPECT_EQ(Shell("pdftotext -fixed 7.224 " + pdf.string() + " -"), printed);
+  // The page layout keeps lines and words in place; it guesses the blanks.
+  EXPECT_EQ(Squeezed(Shell("pdftotext -layout " + pdf.string() + " -")), Squeezed(printed));
+  std::string info = Shell("pdfinfo " + pdf.string());
+  EXPECT_TRUE(info.starts_with("Title:           CAFÉ AU LAIT: ½ CUP FOR £1\n")) << "the first line that holds anything\n"
+                                                                                 << info;
+  std::string fonts = Shell("pdffonts " + pdf.string());
+  EXPECT_NE(fonts.find("DejaVuSansMono"), std::string::npos) << fonts;
+  EXPECT_EQ(fonts.find(" no "), std::string::npos) << "embedded, with a text map\n" << fonts;
+}
+
+// Screen readers follow the structure: a document of paragraphs, each the
+// lines printed without a blank one between, none across a page's end.
+TEST_F(PrinterTest, APdfIsTaggedAsADocumentOfParagraphs) {
+  REQUIRE_POPPLER();
+  fs::path pdf = dir_ / "tagged.pdf";
+  Printer printer(MakePrinterPort(pdf.string()));
+  ASSERT_TRUE(printer.Begin()) << printer.Error();
+  PrintLines(printer, {{8, "one"}, {8, "paragraph"}, {8, ""}, {8, "another"}});
+  PrintLines(printer, {{8, "next page"}});
+  ASSERT_TRUE(printer.End()) << printer.Error();
+  EXPECT_NE(Shell("pdfinfo " + pdf.string()).find("\nTagged:          yes\n"), std::string::npos);
+  EXPECT_EQ(Shell("pdfinfo -struct-text " + pdf.string()),
+            "Document\n"
+            "  P (block)\n"
+            "    \"one paragraph\"\n"
+            "  P (block)\n"
+            "    \"another\"\n"
+            "  P (block)\n"
+            "    \"next page\"\n");
 }
 
 }  // namespace
