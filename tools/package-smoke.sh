@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The built package as a user gets it: unpacked into a scratch root, its
-# binary's version, its manual page, and a first start on the unpacked data
-# in a terminal (tmux) up to the main screen.
+# binary's version, its manual page, its documents (the changelog at the
+# package's version), and a first start on the unpacked data in a terminal
+# (tmux) up to the main screen.
 #   tools/package-smoke.sh build-package/tradewise_*.deb
 set -euo pipefail
 deb=${1:?usage: package-smoke.sh PACKAGE.deb}
@@ -14,8 +15,15 @@ dpkg-deb -x "$deb" "$root/pkg"
 echo "Depends: $(dpkg-deb -f "$deb" Depends)"
 bin="$root/pkg/usr/bin/tradewise"
 "$bin" --version
-man -l "$root/pkg/usr/share/man/man1/tradewise.1" 2>/dev/null | grep -q "EXIT STATUS" ||
+man -l "$root/pkg/usr/share/man/man1/tradewise.1.gz" 2>/dev/null | grep -q "EXIT STATUS" ||
   { echo "package-smoke: the manual page does not render" >&2; exit 1; }
+docs="$root/pkg/usr/share/doc/tradewise"
+[ -f "$docs/README" ] || { echo "package-smoke: no README for users in $docs" >&2; exit 1; }
+version=$(dpkg-deb -f "$deb" Version)
+gzip -dc "$docs/changelog.gz" >"$root/changelog"
+logged=$(dpkg-parsechangelog -l "$root/changelog" -S Version)
+[ "$logged" = "$version" ] ||
+  { echo "package-smoke: the changelog's latest version is $logged, the package's $version" >&2; exit 1; }
 
 screen() { tmux -S "$sock" capture-pane -p -t tw; }
 # Waits up to ten seconds for the text to appear on the screen.
