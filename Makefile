@@ -4,7 +4,7 @@ BUILD_DIR ?= build
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 CMAKE_FLAGS ?=
 DEB_PACKAGES := cmake ninja-build g++ libncurses-dev libgtest-dev libgmock-dev tmux yasr clang-tidy locales \
-  pkg-config libcairo2-dev libfreetype-dev fonts-dejavu-core poppler-utils dpkg-dev man-db chromium nodejs
+  pkg-config libcairo2-dev libfreetype-dev fonts-dejavu-core poppler-utils dpkg-dev man-db lintian chromium nodejs
 ARGS ?=
 
 .PHONY: all configure build run test deps browser-deps clean sanitize tidy fuzz bench package
@@ -23,11 +23,18 @@ run: deps configure
 	cmake --build $(BUILD_DIR) --parallel --target tradewise
 	$(BUILD_DIR)/tradewise --data data $(ARGS)
 
-# The Debian package, built for /usr in its own directory, then tried as a
-# user gets it: unpacked, its --version, its manual page, a first start.
+# The Debian package, built for /usr in its own directory with Debian's
+# build flags (all the hardening: stack protector, fortified functions,
+# relocations read-only and bound at start; the C++ program takes the
+# preprocessor's and the C++ compiler's flags), then checked by lintian
+# and tried as a user gets it: unpacked, its --version, its manual page,
+# its documents, a first start.
+BUILDFLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 package: deps
 	cmake -S . -B build-package $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
-	  -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
+	  -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF \
+	  "-DCMAKE_CXX_FLAGS=$$($(BUILDFLAGS) CPPFLAGS) $$($(BUILDFLAGS) CXXFLAGS)" \
+	  "-DCMAKE_EXE_LINKER_FLAGS=$$($(BUILDFLAGS) LDFLAGS)" $(CMAKE_FLAGS)
 	cmake --build build-package --parallel
 	cd build-package && cpack -G DEB
 	tools/package-smoke.sh build-package/tradewise_*.deb

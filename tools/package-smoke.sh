@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The built package as a user gets it: unpacked into a scratch root, its
-# binary's version, its manual page, its documents (the changelog at the
-# package's version), and a first start on the unpacked data in a terminal
-# (tmux) up to the main screen.
+# The built package checked by lintian, then tried as a user gets it:
+# unpacked into a scratch root, its binary's version, its manual page, its
+# documents (the changelog at the package's version), and a first start on
+# the unpacked data in a terminal (tmux) up to the main screen.
 #   tools/package-smoke.sh build-package/tradewise_*.deb
 set -euo pipefail
 deb=${1:?usage: package-smoke.sh PACKAGE.deb}
@@ -10,6 +10,19 @@ root=$(mktemp -d "${TMPDIR:-/tmp}/tw-package-XXXXXX")
 sock="$root/tmux.sock"
 cleanup() { tmux -S "$sock" kill-server 2>/dev/null || true; rm -rf "$root"; }
 trap cleanup EXIT
+
+# Debian's own checks: an error or a warning fails, and so does a hardening
+# tag, informational as it is (a build without Debian's flags).
+command -v lintian >/dev/null || { echo "package-smoke: lintian is not installed (make deps)" >&2; exit 1; }
+lintian=(lintian --display-info --fail-on error,warning)
+[ "$(id -u)" != 0 ] || lintian+=(--allow-root)
+status=0
+report=$("${lintian[@]}" "$deb") || status=$?
+[ -z "$report" ] || printf '%s\n' "$report"
+if [ "$status" != 0 ] || grep -q '^I: .*hardening-' <<<"$report"; then
+  echo "package-smoke: lintian finds fault with the package" >&2; exit 1
+fi
+echo "package-smoke: lintian reports no error, warning or hardening tag"
 
 dpkg-deb -x "$deb" "$root/pkg"
 echo "Depends: $(dpkg-deb -f "$deb" Depends)"
