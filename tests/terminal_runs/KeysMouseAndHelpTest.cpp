@@ -113,7 +113,10 @@ TEST_F(TerminalRun, WorksheetKeepsTypedLettersAndSurvivesCtrlC) {
 struct MouseKind {
   const char* name;
   const char* term;
-  std::function<std::string(int button, int row, int col)> press;  // as send-keys -H takes it
+  // As send-keys -H takes them: a press (the wheel's notches are presses
+  // too) and the first button's release.
+  std::function<std::string(int button, int row, int col)> press;
+  std::function<std::string(int row, int col)> release;
 };
 void PrintTo(const MouseKind& k, std::ostream* o) { *o << k.name; }
 
@@ -139,9 +142,12 @@ class Mouse : public AtMainScreen, public ::testing::WithParamInterface<MouseKin
     return {.env = std::string("LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=") + GetParam().term};
   }
 };
+// A click whose press and release reach the terminal together.
+std::string Click(const MouseKind& kind, int row, int col) { return kind.press(0, row, col) + kind.release(row, col); }
+
 TEST_P(Mouse, ClicksAndTheWheelDoWhatTheKeysWould) {
   const MouseKind& kind = GetParam();
-  auto click = [&](int row, int col) { t.Keys("-H " + kind.press(0, row, col)); };
+  auto click = [&](int row, int col) { t.Keys("-H " + Click(kind, row, col)); };
   click(12, 20);
   EXPECT_TRUE(WaitUntil([&] { return HighlightedRow(t) == 12; }, 5s)) << t.Cmd("capture-pane -p");
   click(4, 15);  // Business Start Up
@@ -161,13 +167,60 @@ TEST_P(Mouse, ClicksAndTheWheelDoWhatTheKeysWould) {
 TEST_P(Mouse, AClickDuringTheEscWaitDoesNoHarm) {
   const MouseKind& kind = GetParam();
   t.Keys("Escape");
-  t.Keys("-H " + kind.press(0, 12, 20));
+  t.Keys("-H " + Click(kind, 12, 20));
   std::this_thread::sleep_for(1500ms);
   const int before = HighlightedRow(t);
   ASSERT_GT(before, 0) << t.Cmd("capture-pane -p");
   t.Keys("Down");
   EXPECT_TRUE(WaitUntil([&] { return HighlightedRow(t) == before + 1; }, 5s)) << "row " << HighlightedRow(t);
   EXPECT_GT(DescendantNamed(t.PanePid(), "tradewise"), 0) << "still running";
+}
+
+// A click as a hand makes it: the release comes a moment after the press,
+// once the program is busy with it. Back at the menu after a topic, a click
+// on the item the bar is still on opens it again, every time, and so soon
+// that a second click 0.3 s later lands in the topic.
+TEST_P(Mouse, EveryClickOnTheBarsItemOpensItAtOnce) {
+  const MouseKind& kind = GetParam();
+  auto handClick = [&](int row, int col) {
+    t.Keys("-H " + kind.press(0, row, col));
+    std::this_thread::sleep_for(30ms);
+    t.Keys("-H " + kind.release(row, col));
+  };
+  auto viewing = [&] { return t.TextAt(8, 29, 23) == "  TEXT VIEWING WINDOW  "; };
+  auto atMenu = [&] { return t.TextAt(9, 7, 4) == "MONY" && HighlightedRow(t) == 9 && !viewing(); };
+  t.Keys("Right Enter");  // MONY, the first item of Business Start Up
+  ASSERT_TRUE(WaitUntil(viewing, 5s)) << t.Cmd("capture-pane -p");
+  constexpr int kTries = 20;
+  int held = 0;
+  for (int i = 0; i < kTries; ++i) {
+    AwaitStill(t);
+    t.Keys("Escape");
+    ASSERT_TRUE(WaitUntil([&] { return Joined(t).find("EXIT BACK TO MENU") != std::string::npos; }, 5s))
+        << t.Cmd("capture-pane -p");
+    t.Keys("Escape");
+    ASSERT_TRUE(WaitUntil(atMenu, 5s)) << t.Cmd("capture-pane -p");
+    handClick(9, 20);
+    std::this_thread::sleep_for(300ms);
+    handClick(9, 20);
+    if (WaitUntil(viewing, 2s)) continue;
+    ++held;
+    // The click held back runs at the next input.
+    t.Keys("F12");
+    ASSERT_TRUE(WaitUntil(viewing, 5s)) << "try " << i + 1 << ": the click never ran\n" << t.Cmd("capture-pane -p");
+  }
+  EXPECT_EQ(held, 0) << "clicks held back until the next key in " << held << " of " << kTries << " tries";
+}
+
+// Reports that reach the program together each count: of two clicks on an
+// item the first puts the bar there and the second runs it.
+TEST_P(Mouse, ClicksArrivingTogetherAllCount) {
+  const MouseKind& kind = GetParam();
+  t.Keys("Right");
+  ASSERT_TRUE(WaitUntil([&] { return t.TextAt(10, 7, 4) == "ENTY"; }, 5s)) << t.Cmd("capture-pane -p");
+  t.Keys("-H " + Click(kind, 10, 20) + Click(kind, 10, 20));
+  EXPECT_TRUE(WaitUntil([&] { return t.TextAt(8, 29, 23) == "  TEXT VIEWING WINDOW  "; }, 5s))
+      << t.Cmd("capture-pane -p");
 }
 
 // A click is read through where the grid stands: centred in a larger
@@ -187,7 +240,7 @@ TEST_P(MouseCentred, ClicksLandThroughTheCentringAndTheLeftOutRow) {
   const MouseKind& kind = GetParam();
   // Grid row 1 on pane row 8, grid column 1 on pane column 21.
   ASSERT_EQ(t.TextAt(32, 23, 7), "F1-HELP") << t.Cmd("capture-pane -p");
-  auto click = [&](int row, int col) { t.Keys("-H " + kind.press(0, row, col)); };
+  auto click = [&](int row, int col) { t.Keys("-H " + Click(kind, row, col)); };
   auto highlighted = [&](int row, int col) { return At(t.Cells(), row, col).look.bg == 7; };
   ASSERT_TRUE(highlighted(16, 27)) << "the first item, grid row 9";
   click(13, 10);  // the surround (an item's place in a window of the grid's size)
@@ -202,21 +255,22 @@ TEST_P(MouseCentred, ClicksLandThroughTheCentringAndTheLeftOutRow) {
   EXPECT_EQ(t.TextAt(7, 17, 11), " MAIN MENU ") << "a click that moves the bar runs nothing";
 }
 
+// The X10 form: the button's code (3 a release), column and row, each
+// offset by 32.
+std::string X10Report(int code, int row, int col) {
+  return Hex(std::string("\x1b[M") + static_cast<char>(32 + code) + static_cast<char>(32 + col) +
+             static_cast<char>(32 + row));
+}
+
 // The two forms of mouse report, as send-keys -H takes them.
 const MouseKind kMouseKinds[] = {
     {"Sgr", "xterm-256color",
      [](int button, int row, int col) {
-       std::string b = std::to_string(button) + ";" + std::to_string(col) + ";" + std::to_string(row);
-       return Hex("\x1b[<" + b + "M") + (button == 0 ? Hex("\x1b[<" + b + "m") : "");
-     }},
-    {"X10", "tmux-256color",
-     [](int button, int row, int col) {
-       auto report = [&](int code) {
-         return Hex(std::string("\x1b[M") + static_cast<char>(32 + code) + static_cast<char>(32 + col) +
-                    static_cast<char>(32 + row));
-       };
-       return report(button) + (button == 0 ? report(3) : "");
-     }},
+       return Hex("\x1b[<" + std::to_string(button) + ";" + std::to_string(col) + ";" + std::to_string(row) + "M");
+     },
+     [](int row, int col) { return Hex("\x1b[<0;" + std::to_string(col) + ";" + std::to_string(row) + "m"); }},
+    {"X10", "tmux-256color", [](int button, int row, int col) { return X10Report(button, row, col); },
+     [](int row, int col) { return X10Report(3, row, col); }},
 };
 std::string MouseKindName(const ::testing::TestParamInfo<MouseKind>& tested) { return tested.param.name; }
 INSTANTIATE_TEST_SUITE_P(Forms, Mouse, ::testing::ValuesIn(kMouseKinds), MouseKindName);

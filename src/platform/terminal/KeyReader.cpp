@@ -63,8 +63,25 @@ bool KeyReader::TakeRedraw() {
   return redraw;
 }
 
-bool KeyReader::FetchNow(TerminalInput& input) const {
+namespace {
+
+// The events behind one mouse key, oldest first. The library queues every
+// report that arrived together but answers each call with the newest left,
+// so all are taken at once; none is left for a key that may never come.
+std::vector<MEVENT> TakeMouseEvents() {
+  constexpr int kMostQueued = 16;  // more than the library keeps
+  std::vector<MEVENT> events;
+  MEVENT event{};
+  while (static_cast<int>(events.size()) < kMostQueued && getmouse(&event) == OK) events.push_back(event);
+  std::reverse(events.begin(), events.end());
+  return events;
+}
+
+}  // namespace
+
+bool KeyReader::FetchNow(std::vector<TerminalInput>& into) const {
   wtimeout(stdscr, 0);
+  TerminalInput input;
   bool got = false;
   if (utf8_) {
     wint_t ch = 0;
@@ -85,23 +102,29 @@ bool KeyReader::FetchNow(TerminalInput& input) const {
   if (!got) return false;
   const char* name = input.function ? keyname(input.code) : nullptr;
   input.name = name ? name : "";
-  input.buttons = 0;
-  MEVENT event{};
-  if (input.function && input.code == KEY_MOUSE && getmouse(&event) == OK) {
+  if (!input.function || input.code != KEY_MOUSE) {
+    into.push_back(input);
+    return true;
+  }
+  // A mouse key whose events were all passed over still arrived.
+  std::vector<MEVENT> events = TakeMouseEvents();
+  if (events.empty()) into.push_back(input);
+  for (const MEVENT& event : events) {
     input.buttons = event.bstate;
     input.y = event.y;
     input.x = event.x;
+    into.push_back(input);
   }
   return true;
 }
 
-bool KeyReader::Fetch(int timeoutMs, TerminalInput& input) const {
+bool KeyReader::Fetch(int timeoutMs, std::vector<TerminalInput>& into) const {
   // What the library holds already comes first; then one blocking wait,
   // which a signal ends as well as input does.
-  if (FetchNow(input)) return true;
+  if (FetchNow(into)) return true;
   if (timeoutMs == 0) return false;
   switch (AwaitInput(STDIN_FILENO, timeoutMs)) {
-    case WaitResult::Input: return FetchNow(input);
+    case WaitResult::Input: return FetchNow(into);
     case WaitResult::Hangup: NoteHangup(); return false;
     case WaitResult::Signal:
     case WaitResult::Timeout: break;
@@ -110,15 +133,15 @@ bool KeyReader::Fetch(int timeoutMs, TerminalInput& input) const {
 }
 
 bool KeyReader::Read(int timeoutMs) {
-  TerminalInput input;
-  if (!Fetch(timeoutMs, input)) return false;
-  raw_.push_back(input);
-  if (!input.function && (input.code == 27 || (!utf8_ && input.code >= 0xC0))) {
+  const std::size_t before = raw_.size();
+  if (!Fetch(timeoutMs, raw_)) return false;
+  const TerminalInput& first = raw_[before];
+  if (!first.function && (first.code == 27 || (!utf8_ && first.code >= 0xC0))) {
     // What came with the Esc is waiting already: the rest of a sequence
     // the library did not know (or of a UTF-8 character given as bytes),
     // or keys typed ahead.
-    TerminalInput more;
-    while (raw_.size() < 32 && Fetch(0, more)) raw_.push_back(more);
+    while (raw_.size() < 32 && Fetch(0, raw_)) {
+    }
   }
   Decode();
   return true;

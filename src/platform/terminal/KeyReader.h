@@ -55,9 +55,11 @@ class KeyReader {
   bool TakeRedraw();
 
  private:
-  bool Fetch(int timeoutMs, TerminalInput& input) const;
-  // What the library has without waiting.
-  bool FetchNow(TerminalInput& input) const;
+  // Appends what arrives within the timeout; false when nothing did.
+  bool Fetch(int timeoutMs, std::vector<TerminalInput>& into) const;
+  // Appends what the library has without waiting: a key, or every mouse
+  // event a mouse key brought.
+  bool FetchNow(std::vector<TerminalInput>& into) const;
   void Decode();
   void Act(const DecodedInput& d);
 

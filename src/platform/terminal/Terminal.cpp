@@ -47,10 +47,15 @@ constexpr const char* kFallbackType = "xterm-256color";
 constexpr const char* kWhatToSet = "set TERM to the terminal's type, for example TERM=xterm-256color";
 
 // Mouse reports: presses as they come (a click is the press; the menu takes
-// a second click as the double), and the wheel.
+// a second click as the double), and the wheel. Releases and the other
+// buttons are asked for though nothing uses them: a report the library was
+// not asked for makes it read on for more, and so wait, even in a read
+// that must not wait, until the next input arrives; a click whose release
+// came after its press would be held back until then.
 bool StartMouse() {
   mouseinterval(0);
-  mmask_t wanted = BUTTON1_PRESSED | BUTTON4_PRESSED | BUTTON5_PRESSED;
+  mmask_t wanted = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED | BUTTON2_RELEASED | BUTTON3_PRESSED |
+                   BUTTON3_RELEASED | BUTTON4_PRESSED | BUTTON4_RELEASED | BUTTON5_PRESSED | BUTTON5_RELEASED;
   return mousemask(wanted, nullptr) != 0;
 }
 
