@@ -31,9 +31,10 @@ struct FieldRule {
 };
 
 // Longer than any value the program writes: a field past its length means
-// the file is not one of ours (or its fields have slipped).
-constexpr FieldRule kFieldRules[7] = {{"display", 1},          {"state", 30},         {"state code", 2},
-                                      {"drives", 2},           {"last start date", 10}, {"screen texture", 2},
+// the file is not one of ours (or its fields have slipped). The state is
+// written as the state list names it, however long.
+constexpr FieldRule kFieldRules[7] = {{"display", 1},        {"state", kLongestStateName}, {"state code", 2},
+                                      {"drives", 2},         {"last start date", 10},      {"screen texture", 2},
                                       {"age reminder month", 6}};
 
 [[noreturn]] void BadField(const std::string& name, std::size_t index, const std::string& why) {

@@ -3,6 +3,7 @@
 // age warning and exit screens.
 #include <string>
 
+#include "platform/FieldReader.h"
 #include "ui/Next.h"
 #include "ui/Program.h"
 
@@ -27,6 +28,8 @@ void DrawConfigHeading(Program& p);
 char ReadDriveLetter(Program& p, int row, int col);
 
 // State selection.
+// A state list entry is one field: the code, a blank, then the name.
+constexpr std::size_t kLongestStateName = kMaxField - 3;
 void SelectState(Program& p);
 void MakeBookTitle(Program& p);
 // The five lines of the update notice into TextLines 17 to 21.

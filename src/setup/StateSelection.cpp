@@ -31,8 +31,12 @@ void ShowStateList(Program& p) {
   for (int n = 1; n <= kStates; ++n) {
     int row = (n - 1) % 17 + 1;
     int col = n <= 17 ? 3 : n <= 34 ? 30 : 57;
+    // A long name stops short of the next column, or of the screen's edge;
+    // the confirmation shows it whole.
+    const int end = n <= 34 ? col + 27 : kCols + 1;  // the first column past the entry
+    const auto room = static_cast<std::size_t>(end - col - 4);
     std::string number = std::to_string(n);
-    PrintAt(p, row, col, Repeat(' ', 3 - number.size()) + number + " " + Mid(p.TextLines[n], 4));
+    PrintAt(p, row, col, Repeat(' ', 3 - number.size()) + number + " " + Mid(p.TextLines[n], 4, room));
   }
   PrintAt(p, 18, 2, p.UpperHalfLine);
 }
@@ -54,11 +58,23 @@ int AskStateNumber(Program& p) {
   return static_cast<int>(n);
 }
 
+// The prompt rows: columns 18 to 78, blanked before each question.
+constexpr int kPromptColumn = 18;
+constexpr std::size_t kPromptWidth = 61;
+
 bool ConfirmState(Program& p, int n) {
-  PrintAt(p, 20, 18, "THE NAME OF THE STATE YOU HAVE ENTERED IS:");
+  PrintAt(p, 20, kPromptColumn, "THE NAME OF THE STATE YOU HAVE ENTERED IS:");
   p.StateName = Mid(p.TextLines[n], 4);
   p.StateCode = p.TextLines[n].substr(0, 2);
-  PrintAt(p, 21, 18, p.StateName + "  -- IS THIS CORRECT?  [Y / N]");
+  const std::string question = "  -- IS THIS CORRECT?  [Y / N]";
+  if (p.StateName.size() + question.size() <= kPromptWidth) {
+    PrintAt(p, 21, kPromptColumn, p.StateName + question);
+  } else {
+    // A name too long to share its row has the row to itself, the question
+    // the one below.
+    PrintAt(p, 21, kPromptColumn, p.StateName.substr(0, kPromptWidth));
+    PrintAt(p, 22, kPromptColumn, question.substr(2));
+  }
   for (;;) {
     std::string k = WaitKey(p);
     if (key::IsLetter(k, 'N')) return false;
@@ -73,9 +89,11 @@ void SelectState(Program& p) {
   ShowStateList(p);
   int chosen = 0;
   for (;;) {
-    PrintAt(p, 20, 18, Repeat(' ', 61));
-    PrintAt(p, 21, 18, Repeat(' ', 61));
-    PrintAt(p, 22, 39, Repeat(' ', 40));
+    PrintAt(p, 20, kPromptColumn, Repeat(' ', kPromptWidth));
+    PrintAt(p, 21, kPromptColumn, Repeat(' ', kPromptWidth));
+    // From column 18 rather than the entry's 39: a long name's question
+    // stood there.
+    PrintAt(p, 22, kPromptColumn, Repeat(' ', kPromptWidth));
     if (chosen == 0) {
       chosen = AskStateNumber(p);
       continue;

@@ -65,7 +65,8 @@ Next ShowExitScreen(Program& p) {
   Color(p, role::kTitlePage);
   PrintNoticeLines(p);
   PrintAt(p, 20, 43, role::kTitleHeading, "QUILLSTART IN");
-  PrintAt(p, 21, 3, p.StateName);
+  // As far as the notice line holds it.
+  PrintAt(p, 21, 3, p.StateName.substr(0, p.TextLines[21].size()));
   // A hand-off file already gone is no failure: the exit goes on.
   p.svc.files.Delete(p.ProgramDrive + "TMP.QDX");
   p.LastStartDate.clear();

@@ -128,6 +128,8 @@ TEST(DiskConfig, AnImpossibleFieldEndsTheStartBeforeAnyScreen) {
       {Fields({"Y", "OHIO", "ZZ", "CC", "03-14-1990", "Y"}), "field 3 (state code) \"ZZ\" is not"},
       {Fields({"Y", "OHIO", "", "CC", "03-14-1990", "Y"}), "field 3 (state code)"},
       {Fields({"Y", std::string(300, 'O'), "OH", "CC", "03-14-1990", "Y"}), "field 2 (state) is longer"},
+      {Fields({"Y", std::string(kLongestStateName + 1, 'O'), "OH", "CC", "03-14-1990", "Y"}),
+       "field 2 (state) is longer than 252"},
       {Fields({"Y", "OHIO", "OH", "CC", "03-14-1990", "Y\x01"}), "field 6 (screen texture) holds a control"},
       {Fields({"Y", "OH\tIO", "OH", "CC", "03-14-1990", "Y"}), "field 2 (state) holds a control"},
       {Fields({"Y", "OHIO", "OH", "CC", "03-14-1990", "Q"}), "field 6 (screen texture)"},
@@ -165,6 +167,9 @@ TEST(DiskConfig, WhatTheProgramWritesAndTheDeliveredCopyAreValid) {
   p.DriveLetters = "AB";
   p.ScreenTexture = "NS";
   p.AgeReminderMonth = 447;
+  SaveDiskConfig(p);
+  EXPECT_NO_THROW(CheckDiskConfig(p.svc.files));
+  p.StateName = std::string(kLongestStateName, 'N');  // the longest a state list entry holds
   SaveDiskConfig(p);
   EXPECT_NO_THROW(CheckDiskConfig(p.svc.files));
   s.HomeFile("CFIG.QDX", Fields({"", "OHIO", "OH", "", "", ""}));

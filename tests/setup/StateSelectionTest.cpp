@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/Basic.h"
 #include "platform/FieldReader.h"
+#include "platform/Files.h"
 #include "setup/Setup.h"
 #include "support/Harness.h"
 
@@ -91,6 +93,91 @@ TEST(StateSelection, AShortStateListIsAClearError) {
   } catch (const FileError& e) {
     EXPECT_EQ(e.File(), "STATENAM.QDX");
     EXPECT_EQ(e.Failure(), "holds fewer than 51 states");
+  }
+}
+
+// Long enough that the guide book's title goes without "also".
+const std::string kLongName = "STATE OF OHIO AND THE WESTERN TERRITORY";
+
+// The delivered state list with Ohio (entry 36) under another name.
+std::string StateListNamingOhio(const std::string& name) {
+  std::string list = Files(test::DeliveredData(), "").Read("STATENAM.QDX");
+  const std::string entry = "OH OHIO\r\n";
+  list.replace(list.find(entry), entry.size(), "OH " + name + "\r\n");
+  return list;
+}
+
+// What the selection wrote, the next start reads: the installation picks
+// the long name and ends, and two starts after it each reach the menu and
+// end again.
+TEST(StateSelection, ALongNameIsWrittenAndReadBackAtEveryStart) {
+  ASSERT_EQ(kLongName.size(), 39u);
+  const std::string list = StateListNamingOhio(kLongName);
+  Scenario install;
+  install.Date("03-15-1990").HomeFile("STATENAM.QDX", list);
+  install.HomeFile("CFIG.QDX", RecordLine({QuotedField("Y"), QuotedField("INSTALL"), QuotedField(""),
+                                           QuotedField("CC"), QuotedField(""), QuotedField("Y"), NumberField(0)}));
+  // Drives right, Ohio, the title's key, then END from the main menu and its key.
+  install.Keys({"y", "36", "Enter", "y", "x", "Up", "Enter", "x"});
+  ASSERT_TRUE(install.Run()) << install.Row(21);
+  std::string config = install.HomeFileBytes("CFIG.QDX");
+  EXPECT_EQ(ReadAllFields("CFIG.QDX", config).at(1), kLongName);
+  for (int start = 1; start <= 2; ++start) {
+    Scenario again;
+    // The title's key, the drives confirmed, END and its key.
+    again.Date("03-15-1990").HomeFile("STATENAM.QDX", list).HomeFile("CFIG.QDX", config);
+    again.Keys({"x", "y", "Up", "Enter", "x"});
+    ASSERT_TRUE(again.Run()) << "start " << start << " did not reach END from the menu";
+    EXPECT_EQ(again.program().StateName, kLongName);
+    EXPECT_EQ(again.program().BookTitle, "QUILLSTART IN " + kLongName);
+    config = again.HomeFileBytes("CFIG.QDX");
+    EXPECT_EQ(ReadAllFields("CFIG.QDX", config).at(1), kLongName) << "start " << start;
+  }
+}
+
+// A long name stays in its place on every screen that shows it.
+TEST(StateSelection, ALongNameStaysWithinTheScreensThatShowIt) {
+  const std::string list = StateListNamingOhio(kLongName);
+  {
+    Selection sel;
+    sel.s.HomeFile("STATENAM.QDX", list).Keys({"36", "Enter"});
+    sel.Run();
+    Scenario& s = sel.s;
+    EXPECT_TRUE(s.Shows(2, 57, " 36 STATE OF OHIO AND TH")) << "cut at the screen's edge";
+    EXPECT_EQ(s.Row(3, 1, 13), "    3 ARIZONA") << "nothing wrapped onto the next row";
+    EXPECT_EQ(s.Row(21, 18), kLongName + std::string(63 - kLongName.size(), ' '));
+    EXPECT_TRUE(s.Shows(22, 18, "-- IS THIS CORRECT?  [Y / N]")) << "the question below the name";
+  }
+  {
+    Selection no;
+    no.s.HomeFile("STATENAM.QDX", list).Keys({"36", "Enter", "n"});
+    no.Run();
+    EXPECT_TRUE(no.s.Shows(20, 18, "ENTER NUMBER OF THE STATE IN WHICH YOUR FIRM"));
+    EXPECT_EQ(no.s.Row(22, 18), std::string(63, ' ')) << "the question is gone with the answer";
+  }
+  {
+    // The state confirmation: the name on two rows inside the window.
+    Scenario stat;
+    stat.Date("03-15-1990").Configured(kLongName, "OH", "Y", "03-15-1990").HomeFile("STATENAM.QDX", list);
+    stat.Keys({"s", "Enter"});
+    stat.Run();
+    EXPECT_TRUE(stat.Shows(12, 46, "is: " + Chr(16) + " STATE OF OHIO AND THE  ")) << stat.Row(12);
+    EXPECT_TRUE(stat.Shows(13, 52, "WESTERN TERRITORY ")) << stat.Row(13);
+    EXPECT_EQ(stat.Row(12, 75), stat.Row(11, 75)) << "the frame and what lies beside it untouched";
+    EXPECT_EQ(stat.Row(13, 1, 44), stat.Row(11, 1, 44));
+  }
+  for (const std::string& name : {kLongName, std::string(kLongestStateName, 'N')}) {
+    // The exit screen's notice: the name drawn again over its line, as far
+    // as the line goes.
+    Scenario end;
+    end.Date("03-15-1990").Configured(name, "OH", "Y", "03-15-1990").HomeFile("STATENAM.QDX", list);
+    end.Keys({"Up", "Enter", "x"});
+    ASSERT_TRUE(end.Run()) << name.size();
+    const std::size_t shown = std::min<std::size_t>(name.size(), 75);
+    EXPECT_TRUE(end.Shows(21, 3, name.substr(0, shown))) << end.Row(21);
+    EXPECT_EQ(end.Fg(21, 3 + static_cast<int>(shown) - 1), 14) << name.size();
+    EXPECT_EQ(end.Fg(21, 3 + static_cast<int>(shown)), 7) << name.size();
+    EXPECT_EQ(end.Row(22).find("NNN"), std::string::npos) << "nothing wrapped onto row 22";
   }
 }
 

@@ -114,6 +114,26 @@ TEST(TopicReader, ChapterBlockWhenTheEditionIsOld) {
   }
 }
 
+// A title of 50 characters or more goes without "also" and the indent,
+// and the line is cut to the window.
+TEST(TopicReader, ChapterBlockForALongStateName) {
+  struct {
+    std::string state;
+    std::string line;
+  } cases[] = {
+      {"STATE OF OHIO AND THE WESTERN TERRITORY",
+       Chr(16) + "See QUILLSTART IN STATE OF OHIO AND THE WESTERN TERRITORY, Chap. 7" + Repeat(' ', 4)},
+      {std::string(252, 'N'), Chr(16) + "See QUILLSTART IN " + std::string(71 - 19, 'N')},
+  };
+  for (const auto& c : cases) {
+    Reader r;
+    r.p.EditionOld = -1;
+    r.p.BookTitle = "QUILLSTART IN " + c.state;
+    r.Read(Lines({"@120 CH07", "text"}));
+    EXPECT_EQ(r.p.TextLines[3], c.line);
+  }
+}
+
 TEST(TopicReader, HeaderPastTheArrayIsRefused) {
   Reader r;
   r.p.TextEnd = 500;
