@@ -18,11 +18,11 @@ class NoKeyboard : public Keyboard {
   std::string Wait() override;
   Input WaitInput() override;
   void Flush(int /*n*/) override {}
-  void SetCtrlCIsKey(bool isKey) override { ctrlCIsKey_ = isKey; }
-  bool CtrlCIsKey() const override { return ctrlCIsKey_; }
+  void SetInterruptKeysPlain(bool plain) override { interruptKeysPlain_ = plain; }
+  bool InterruptKeysPlain() const override { return interruptKeysPlain_; }
 
  private:
-  bool ctrlCIsKey_ = false;
+  bool interruptKeysPlain_ = false;
 };
 
 // Today is the day given; pauses take no time.

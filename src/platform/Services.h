@@ -33,21 +33,22 @@ class Keyboard {
   virtual Input WaitInput() = 0;
   // Discards up to n keys already waiting, and the mouse events among them.
   virtual void Flush(int n) = 0;
-  // Whether Ctrl-C arrives as a plain key (code 3) rather than ending the
-  // program. Off unless a part that holds unsaved work turns it on.
-  virtual void SetCtrlCIsKey(bool isKey) = 0;
-  virtual bool CtrlCIsKey() const = 0;
+  // Whether the interrupt keys, Ctrl-C and Ctrl-\, arrive as plain keys
+  // (codes 3 and 28) rather than ending the program. Off unless a part that
+  // holds unsaved work turns it on; the signals themselves still end it.
+  virtual void SetInterruptKeysPlain(bool plain) = 0;
+  virtual bool InterruptKeysPlain() const = 0;
 };
 
-// Ctrl-C as a plain key for as long as this lives.
-class CtrlCAsKey {
+// Ctrl-C and Ctrl-\ as plain keys for as long as this lives.
+class PlainInterruptKeys {
  public:
-  explicit CtrlCAsKey(Keyboard& keyboard) : keyboard_(keyboard), before_(keyboard.CtrlCIsKey()) {
-    keyboard_.SetCtrlCIsKey(true);
+  explicit PlainInterruptKeys(Keyboard& keyboard) : keyboard_(keyboard), before_(keyboard.InterruptKeysPlain()) {
+    keyboard_.SetInterruptKeysPlain(true);
   }
-  ~CtrlCAsKey() { keyboard_.SetCtrlCIsKey(before_); }
-  CtrlCAsKey(const CtrlCAsKey&) = delete;
-  CtrlCAsKey& operator=(const CtrlCAsKey&) = delete;
+  ~PlainInterruptKeys() { keyboard_.SetInterruptKeysPlain(before_); }
+  PlainInterruptKeys(const PlainInterruptKeys&) = delete;
+  PlainInterruptKeys& operator=(const PlainInterruptKeys&) = delete;
 
  private:
   Keyboard& keyboard_;

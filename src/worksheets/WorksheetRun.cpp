@@ -207,9 +207,9 @@ Next WorksheetRun::Run() {
     return LeaveDialog(p_);
   }
   if (std::optional<Next> left = Compose(answer == "C")) return *left;
-  // From here the worksheet holds work not yet saved: Ctrl-C is a key the
-  // editor and its prompts pass over, not the end of the program.
-  CtrlCAsKey unsaved(p_.svc.keyboard);
+  // From here the worksheet holds work not yet saved: Ctrl-C and Ctrl-\ are
+  // keys the editor and its prompts pass over, not the end of the program.
+  PlainInterruptKeys unsaved(p_.svc.keyboard);
   for (;;) {
     EditWorksheet(p_, names_.title);
     SelectBox(p_);

@@ -114,7 +114,7 @@ TEST(CtrlC, EndsTheProgramAtTheMenu) {
   AtMenu(s).Keys({"Down", "\x03", "Down"});
   EXPECT_THROW(s.Run(), ScriptInterrupted);
   EXPECT_EQ(s.program().SelectedItem, 2);
-  EXPECT_FALSE(s.keyboard().CtrlCIsKey());
+  EXPECT_FALSE(s.keyboard().InterruptKeysPlain());
 }
 
 }  // namespace

@@ -136,6 +136,31 @@ TEST_F(TerminalRun, TaxesSaysWhatItDidOnceTheTerminalIsBack) {
       << Joined(t);
 }
 
+// While a worksheet is open Ctrl-\ typed is a key like the other control
+// keys, dropped in the field, and the worksheet stays with its text; the
+// signal sent from outside still ends the program, the terminal put back.
+TEST_F(TerminalRun, CtrlBackslashInAWorksheetIsDroppedAndSigquitStillEnds) {
+  ASSERT_TRUE(TypingInNewMarketingWorksheet(t)) << t.Cmd("capture-pane -p");
+  t.Cmd("send-keys -l ab");
+  t.Keys("-H 1c");
+  t.Cmd("send-keys -l cd");
+  ASSERT_TRUE(WaitUntil([&] { return t.TextAt(16, 24, 4) == "abcd"; }, 5s)) << t.Cmd("capture-pane -p");
+  // Stored, then Ctrl-\ between lines too.
+  t.Keys("Enter");
+  ASSERT_TRUE(WaitUntil([&] { return t.TextAt(14, 24, 5) == "abcd "; }, 5s)) << t.Cmd("capture-pane -p");
+  t.Keys("-H 1c");
+  std::this_thread::sleep_for(300ms);
+  t.Keys("Up");
+  ASSERT_TRUE(WaitUntil([&] { return t.TextAt(15, 24, 5) == "abcd "; }, 5s)) << t.Cmd("capture-pane -p");
+  const int pid = DescendantNamed(t.PanePid(), "tradewise");
+  ASSERT_GT(pid, 0) << "still running";
+
+  kill(pid, SIGQUIT);
+  ASSERT_TRUE(WaitUntil([&] { return !ReadFile(t.Dir() / "stty").empty(); }, 5s)) << t.Cmd("capture-pane -p");
+  EXPECT_EQ(ReadFile(t.Dir() / "rc"), "131\n");
+  ExpectTerminalRestored(t, ReadFile(t.Dir() / "stty"));
+}
+
 // Wake-ups of a process so far: each time it was put to sleep or off the
 // processor.
 long ContextSwitches(int pid) {

@@ -341,25 +341,29 @@ TEST(WorksheetRun, TypingModeOutlivesTheRun) {
 namespace tw {
 namespace {
 
-// Ctrl-C in the field, in the navigation and at the choice after Esc is
-// passed over like the other unused control keys: the work stays.
-TEST(WorksheetRun, CtrlCKeepsTheWorkWhileTheWorksheetIsOpen) {
-  Scenario s;
-  NewMark(s, 11).Keys({"Enter", "ab", "\x03", "cd", "Enter", "\x03", "Up", "\x03", "Esc", "\x03", "S"});
-  EXPECT_FALSE(s.Run());
-  std::vector<std::string> records = Records(s.HomeFileBytes("MARK.QDX"));
-  ASSERT_GT(records.size(), 2u);
-  std::string edited = Answer({});
-  edited.replace(19, 4, "abcd");
-  EXPECT_EQ(records[2], "\">" + edited.substr(1) + "\"");
-  EXPECT_FALSE(s.keyboard().CtrlCIsKey()) << "given back when the run ended";
+// Ctrl-C or Ctrl-\ in the field, in the navigation and at the choice after
+// Esc is passed over like the other unused control keys: the work stays.
+TEST(WorksheetRun, TheInterruptKeysKeepTheWorkWhileTheWorksheetIsOpen) {
+  for (const std::string interrupt : {"\x03", "\x1c"}) {
+    Scenario s;
+    NewMark(s, 11).Keys({"Enter", "ab", interrupt, "cd", "Enter", interrupt, "Up", interrupt, "Esc", interrupt, "S"});
+    EXPECT_FALSE(s.Run());
+    std::vector<std::string> records = Records(s.HomeFileBytes("MARK.QDX"));
+    ASSERT_GT(records.size(), 2u);
+    std::string edited = Answer({});
+    edited.replace(19, 4, "abcd");
+    EXPECT_EQ(records[2], "\">" + edited.substr(1) + "\"") << "code " << static_cast<int>(interrupt[0]);
+    EXPECT_FALSE(s.keyboard().InterruptKeysPlain()) << "given back when the run ended";
+  }
 }
 
-TEST(WorksheetRun, CtrlCEndsTheProgramAgainOnceTheWorksheetIsLeft) {
-  Scenario s;
-  NewMark(s, 11).Keys({"Esc", "Esc", "\x03"});
-  EXPECT_THROW(s.Run(), ScriptInterrupted);
-  ExpectMarkHighlighted(s);
+TEST(WorksheetRun, TheInterruptKeysEndTheProgramAgainOnceTheWorksheetIsLeft) {
+  for (const std::string interrupt : {"\x03", "\x1c"}) {
+    Scenario s;
+    NewMark(s, 11).Keys({"Esc", "Esc", interrupt});
+    EXPECT_THROW(s.Run(), ScriptInterrupted) << "code " << static_cast<int>(interrupt[0]);
+    ExpectMarkHighlighted(s);
+  }
 }
 
 // Letters and signs of code page 437 arrive as their codes (the terminal

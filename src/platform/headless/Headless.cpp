@@ -30,7 +30,8 @@ Input HeadlessKeyboard::TakeFront() {
   Input in = std::move(keys_.front().input);
   keys_.pop_front();
   if (clock_) takenAt_ = clock_->ElapsedTicks();
-  if (!in.IsMouse() && in.key == "\x03" && !ctrlCIsKey_) throw ScriptInterrupted();
+  const bool interruptKey = in.key == "\x03" || in.key == "\x1c";
+  if (!in.IsMouse() && interruptKey && !interruptKeysPlain_) throw ScriptInterrupted();
   return in;
 }
 

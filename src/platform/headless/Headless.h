@@ -24,11 +24,11 @@ class ScriptExhausted : public std::runtime_error {
   ScriptExhausted() : std::runtime_error("key script used up") {}
 };
 
-// Thrown when Ctrl-C is taken while it is not a plain key: where the
-// terminal would end the program.
+// Thrown when Ctrl-C or Ctrl-\ is taken while they are not plain keys:
+// where the terminal would end the program.
 class ScriptInterrupted : public std::runtime_error {
  public:
-  ScriptInterrupted() : std::runtime_error("Ctrl-C ended the program") {}
+  ScriptInterrupted() : std::runtime_error("an interrupt key ended the program") {}
 };
 
 class HeadlessClock;
@@ -55,8 +55,8 @@ class HeadlessKeyboard : public Keyboard {
   std::string Wait() override;
   Input WaitInput() override;
   void Flush(int n) override;
-  void SetCtrlCIsKey(bool isKey) override { ctrlCIsKey_ = isKey; }
-  bool CtrlCIsKey() const override { return ctrlCIsKey_; }
+  void SetInterruptKeysPlain(bool plain) override { interruptKeysPlain_ = plain; }
+  bool InterruptKeysPlain() const override { return interruptKeysPlain_; }
   bool Empty() const { return keys_.empty(); }
   // Called where a terminal would show the screen: on every poll and wait.
   void OnFrame(std::function<void()> frame) { onFrame_ = std::move(frame); }
@@ -75,7 +75,7 @@ class HeadlessKeyboard : public Keyboard {
   std::function<void()> onFrame_;
   const HeadlessClock* clock_ = nullptr;
   double takenAt_ = 0;  // the clock's ticks when the last key was taken
-  bool ctrlCIsKey_ = false;
+  bool interruptKeysPlain_ = false;
   int waits_ = 0;
   std::uintptr_t deepest_ = 0, shallowest_ = 0;
 };

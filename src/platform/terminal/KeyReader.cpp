@@ -166,11 +166,12 @@ void KeyReader::Act(const DecodedInput& d) {
     case InputKind::Resize: resized_ = true; break;
     case InputKind::Redraw: redraw_ = true; break;
     case InputKind::Interrupt:
-      if (ctrlCIsKey_) inputs_.push_back({"\x03", {}});
+      if (interruptKeysPlain_) inputs_.push_back({"\x03", {}});
       else if (interrupt_ == 0) interrupt_ = SIGINT;
       break;
     case InputKind::Quit:
-      if (interrupt_ == 0) interrupt_ = SIGQUIT;
+      if (interruptKeysPlain_) inputs_.push_back({"\x1c", {}});
+      else if (interrupt_ == 0) interrupt_ = SIGQUIT;
       break;
     // Stopped as SIGTSTP stops us, when the waits next look at the signals.
     case InputKind::Suspend: RequestStop(); break;

@@ -42,12 +42,13 @@ class KeyReader {
 
   // Where the grid stands in the window, for the positions of mouse events.
   void SetPlacement(const GridPlacement& placement) { placement_ = placement; }
-  // Ctrl-C as the key of code 3 rather than an interrupt.
-  void SetCtrlCIsKey(bool isKey) { ctrlCIsKey_ = isKey; }
-  bool CtrlCIsKey() const { return ctrlCIsKey_; }
+  // Ctrl-C and Ctrl-\ as the keys of codes 3 and 28 rather than an
+  // interrupt and a quit.
+  void SetInterruptKeysPlain(bool plain) { interruptKeysPlain_ = plain; }
+  bool InterruptKeysPlain() const { return interruptKeysPlain_; }
 
-  // SIGINT once Ctrl-C was typed (while not a key), SIGQUIT once the quit
-  // key (Ctrl-backslash) was, else 0.
+  // SIGINT once Ctrl-C was typed (while not a plain key), SIGQUIT once the
+  // quit key (Ctrl-backslash) was, else 0.
   int Interrupt() const { return interrupt_; }
   // Whether the terminal reported a new size since the last call.
   bool TakeResized();
@@ -67,7 +68,7 @@ class KeyReader {
   std::vector<TerminalInput> raw_;  // read but not yet decoded
   std::deque<Input> inputs_;
   GridPlacement placement_{};
-  bool ctrlCIsKey_ = false;
+  bool interruptKeysPlain_ = false;
   int interrupt_ = 0;
   bool resized_ = false;
   bool redraw_ = false;

@@ -204,9 +204,9 @@ void Terminal::Present() {
 void Terminal::WaitForSize() {
   std::size_t keysBefore = reader_.Count();
   while (Presenter::TooSmall()) {
-    // While Ctrl-C is a plain key, work not yet saved is open: then q and
-    // Esc do not end the program either.
-    const bool canQuit = !reader_.CtrlCIsKey();
+    // While the interrupt keys are plain, work not yet saved is open: then
+    // q and Esc do not end the program either.
+    const bool canQuit = !reader_.InterruptKeysPlain();
     Presenter::ShowTooSmall(canQuit);
     ReadInput(kForever);
     // q and Esc leave from here as Ctrl-C does; other keys are not for a

@@ -57,8 +57,8 @@ class Terminal final : public Keyboard, public Clock, public Speaker, public Dis
   std::string Wait() override;
   Input WaitInput() override;
   void Flush(int n) override;
-  void SetCtrlCIsKey(bool isKey) override { reader_.SetCtrlCIsKey(isKey); }
-  bool CtrlCIsKey() const override { return reader_.CtrlCIsKey(); }
+  void SetInterruptKeysPlain(bool plain) override { reader_.SetInterruptKeysPlain(plain); }
+  bool InterruptKeysPlain() const override { return reader_.InterruptKeysPlain(); }
   std::string Today() override;
   void Pause(int seconds) override;
   void Ticks(int n) override;
