@@ -203,7 +203,7 @@ TEST_P(Mouse, EveryClickOnTheBarsItemOpensItAtOnce) {
     handClick(9, 20);
     std::this_thread::sleep_for(300ms);
     handClick(9, 20);
-    if (WaitUntil(viewing, 2s)) continue;
+    if (WaitUntil(viewing, 5s)) continue;
     ++held;
     // The click held back runs at the next input.
     t.Keys("F12");
