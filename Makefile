@@ -3,7 +3,7 @@
 BUILD_DIR ?= build
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 CMAKE_FLAGS ?=
-DEB_PACKAGES := cmake ninja-build g++ libncurses-dev libgtest-dev libgmock-dev tmux yasr clang-tidy locales \
+DEB_PACKAGES := cmake ninja-build g++ libncurses-dev libgtest-dev libgmock-dev tmux screen yasr clang-tidy locales \
   pkg-config libcairo2-dev libfreetype-dev fonts-dejavu-core poppler-utils dpkg-dev man-db lintian chromium nodejs
 ARGS ?=
 

@@ -64,6 +64,84 @@ TEST(TerminalStart, RestoredOnEveryWayOut) {
   }
 }
 
+// GNU screen in a tmux pane, as screen is by default: without an alternate
+// screen, though its terminal description offers one. The session goes
+// when the test does.
+class ScreenWithoutAlternateScreen {
+ public:
+  explicit ScreenWithoutAlternateScreen(Tmux& t) : t_(t), sockets_(t.Dir() / "screens") {
+    fs::create_directories(sockets_);
+    fs::permissions(sockets_, fs::perms::owner_all, fs::perm_options::replace);  // as screen demands
+    std::ofstream(t.Dir() / "screenrc") << "startup_message off\naltscreen off\nterm screen\n";
+  }
+  ~ScreenWithoutAlternateScreen() { tw::test::Shell(Env() + " screen -S tw -X quit >/dev/null 2>&1"); }
+  ScreenWithoutAlternateScreen(const ScreenWithoutAlternateScreen&) = delete;
+  ScreenWithoutAlternateScreen& operator=(const ScreenWithoutAlternateScreen&) = delete;
+
+  // Runs the command in the session's one window, which stays open a while
+  // after it.
+  void Start(const std::string& command) {
+    t_.Start(Env() + " screen -c " + Quote((t_.Dir() / "screenrc").string()) + " -S tw sh -c " +
+             Quote(command + "; exec sleep 60"));
+  }
+
+ private:
+  std::string Env() const { return "env -u STY -u TMUX SCREENDIR=" + Quote(sockets_.string()); }
+  Tmux& t_;
+  fs::path sockets_;
+};
+
+// Whatever way the program ends, the screen is cleared before it is left:
+// on a terminal without an alternate screen only the shell's own output
+// (here a stand-in prompt) is left.
+TEST(TerminalStart, NothingIsLeftWhereTheTerminalHasNoAlternateScreen) {
+  REQUIRE_TMUX();
+  if (tw::test::Shell("command -v screen").empty()) {
+    if (std::getenv("CI") != nullptr) FAIL() << "GNU screen is not installed";
+    GTEST_SKIP() << "GNU screen is not installed";
+  }
+  struct Ending {
+    const char* what;
+    std::function<void(Tmux&, int pid)> end;
+    std::string status;
+  };
+  const Ending endings[] = {
+      {"END",
+       [](Tmux& t, int) {
+         t.Keys("Up Enter");
+         WaitUntil([&] { return Joined(t).find("Hit any key") != std::string::npos; });
+         t.Keys("x");
+       },
+       "0"},
+      {"SIGTERM", [](Tmux&, int pid) { kill(pid, SIGTERM); }, "143"},
+      // Put back from the signal handler.
+      {"SIGABRT", [](Tmux&, int pid) { kill(pid, SIGABRT); }, "134"},
+  };
+  for (const Ending& e : endings) {
+    SCOPED_TRACE(e.what);
+    Tmux t;
+    ScreenWithoutAlternateScreen screen(t);
+    ConfiguredHome(t.Dir() / "home");
+    // The shell's own messages (of a signal the program died of) are not
+    // what is looked for.
+    screen.Start("exec 2>/dev/null; ulimit -c 0; env -u NO_COLOR LANG=C.UTF-8 LC_ALL=C.UTF-8 " +
+                 Quote(TRADEWISE_BINARY) + " --home " + Quote((t.Dir() / "home").string()) + " --data " +
+                 Quote(TRADEWISE_SOURCE_DATA) + " --date 03-15-1990; echo $? > " +
+                 Quote((t.Dir() / "rc").string()) + "; printf 'after$ '");
+    ASSERT_TRUE(WaitUntil([&] { return OnMainScreen(t); })) << t.Cmd("capture-pane -p");
+    int pid = DescendantNamed(t.PanePid(), "tradewise");
+    ASSERT_GT(pid, 0);
+    e.end(t, pid);
+    ASSERT_TRUE(WaitUntil([&] { return !ReadFile(t.Dir() / "rc").empty(); })) << t.Cmd("capture-pane -p");
+    EXPECT_EQ(ReadFile(t.Dir() / "rc"), e.status + "\n");
+    ASSERT_TRUE(WaitUntil([&] { return Joined(t).find("after$") != std::string::npos; }));
+    std::string shown;  // the rows that hold anything, without their trailing blanks
+    for (const std::string& row : t.Text())
+      if (row.find_first_not_of(' ') != std::string::npos) shown += row.substr(0, row.find_last_not_of(' ') + 1) + "\n";
+    EXPECT_EQ(shown, "after$\n");
+  }
+}
+
 TEST(TerminalStart, StopGivesTheShellItsTerminalAndContinueRedraws) {
   REQUIRE_TMUX();
   Tmux t;

@@ -35,10 +35,13 @@ int NumberCapability(const char* name) {
   return n < 0 ? 0 : n;
 }
 
-// The terminal's strings that undo the full-screen set-up.
+// The terminal's strings that undo the full-screen set-up. The screen is
+// cleared, in the terminal's own colours, before it is left: where the
+// alternate screen is missing or ignored (GNU screen's default, though its
+// description offers one), nothing of ours stays under the shell's prompt.
 std::string RestoreBytes() {
   std::string bytes;
-  for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"})
+  for (const char* name : {"sgr0", "clear", "cnorm", "rmkx", "rmcup"})
     if (const char* s = TerminalString(name)) bytes += WithoutPadding(s);
   return bytes;
 }
@@ -61,6 +64,14 @@ bool StartMouse() {
 
 // Ends every mouse mode the library may have asked for.
 constexpr const char* kMouseOff = "\x1b[?1006l\x1b[?1000l";
+
+// The screen cleared in the terminal's own colours, for the reason
+// RestoreBytes gives; the next presentation after a stop draws it all again.
+void ClearBeforeLeaving() {
+  wattrset(stdscr, A_NORMAL);
+  wclear(stdscr);
+  wrefresh(stdscr);
+}
 
 [[noreturn]] void Refuse(const char* what) {
   const char* term = std::getenv("TERM");
@@ -152,6 +163,7 @@ void Terminal::OpenScreen() {
 void Terminal::Restore() {
   if (!started_) return;
   started_ = false;
+  ClearBeforeLeaving();
   curs_set(1);
   endwin();
   delscreen(term_);
@@ -179,6 +191,7 @@ void Terminal::CheckSignals() {
 
 // Job control: the shell gets its terminal back while we are stopped.
 void Terminal::Suspend() {
+  ClearBeforeLeaving();
   endwin();
   StopUntilContinued();
   keypad(stdscr, TRUE);
