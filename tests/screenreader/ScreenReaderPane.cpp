@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "support/Shell.h"
+#include "support/TmuxPane.h"
 
 namespace tw::test::sr {
 
@@ -16,16 +17,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // The committed configuration with the stand-in's port filled in.
 fs::path WriteConfig(const fs::path& dir, int port) {
-  std::string text = ReadAll(TRADEWISE_YASR_CONF);
+  std::string text = pane::ReadFile(TRADEWISE_YASR_CONF);
   if (text.empty()) throw std::runtime_error("cannot read " + std::string(TRADEWISE_YASR_CONF));
   text = std::regex_replace(text, std::regex("@PORT@"), std::to_string(port));
   fs::path config = dir / "yasr.conf";
@@ -81,11 +75,11 @@ std::string ScreenReaderPane::Command(const fs::path& config, const fs::path& go
 // The program holds the pseudo-terminal's master and the speech socket that
 // it inherited from yasr, so it outlives the tmux server unless ended here.
 void ScreenReaderPane::StopProgram() {
-  int pane = tmux_.PanePid();
-  if (pane <= 0) return;
-  int program = DescendantNamed(pane, "tradewise");
+  int panePid = tmux_.PanePid();
+  if (panePid <= 0) return;
+  int program = pane::DescendantNamed(panePid, "tradewise");
   if (program > 0) ::kill(program, SIGKILL);
-  ::kill(pane, SIGKILL);
+  ::kill(panePid, SIGKILL);
 }
 
 void ScreenReaderPane::Key(const std::string& name) { tmux_.Key(name); }
@@ -143,7 +137,7 @@ bool ScreenReaderPane::WaitShows(const std::string& text, std::chrono::milliseco
       limit);
 }
 
-std::string ScreenReaderPane::Output() const { return ReadAll(output_); }
+std::string ScreenReaderPane::Output() const { return pane::ReadFile(output_); }
 
 std::string ScreenReaderPane::Report(std::size_t mark) {
   std::ostringstream o;

@@ -1,7 +1,5 @@
 #include "screenreader/TmuxSession.h"
 
-#include <dirent.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -62,53 +60,6 @@ std::string TmuxSession::Format(const std::string& format) {
   std::string out = Run("display-message -p " + Quote(format));
   while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
   return out;
-}
-
-namespace {
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-struct ProcessEntry {
-  int pid, ppid;
-  std::string name;
-};
-
-std::vector<ProcessEntry> AllProcesses() {
-  std::vector<ProcessEntry> all;
-  DIR* proc = opendir("/proc");
-  while (dirent* e = proc ? readdir(proc) : nullptr) {
-    int pid = std::atoi(e->d_name);
-    if (pid <= 0) continue;
-    std::string stat = ReadAll(fs::path("/proc") / e->d_name / "stat");
-    std::size_t open = stat.find('('), close = stat.rfind(')');
-    if (open == std::string::npos || close == std::string::npos || close + 2 >= stat.size()) continue;
-    std::istringstream rest(stat.substr(close + 2));
-    char state = 0;
-    int ppid = 0;
-    rest >> state >> ppid;
-    all.push_back({pid, ppid, stat.substr(open + 1, close - open - 1)});
-  }
-  if (proc) closedir(proc);
-  return all;
-}
-
-}  // namespace
-
-int DescendantNamed(int ancestor, const std::string& name) {
-  std::vector<ProcessEntry> all = AllProcesses();
-  std::vector<int> below{ancestor};
-  for (std::size_t i = 0; i < below.size(); ++i)
-    for (const ProcessEntry& e : all)
-      if (e.ppid == below[i]) {
-        if (e.name == name) return e.pid;
-        below.push_back(e.pid);
-      }
-  return 0;
 }
 
 }  // namespace tw::test::sr

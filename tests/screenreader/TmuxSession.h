@@ -40,8 +40,4 @@ class TmuxSession {
   bool started_ = false;
 };
 
-// A process of that name below `ancestor`, shells in between or not; 0 if
-// there is none.
-int DescendantNamed(int ancestor, const std::string& name);
-
 }  // namespace tw::test::sr
