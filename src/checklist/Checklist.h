@@ -1,5 +1,8 @@
 #pragma once
 // The firm questionnaire and the start-up checklist built from it.
+#include <string>
+#include <vector>
+
 #include "ui/Next.h"
 #include "ui/Program.h"
 
@@ -8,10 +11,14 @@ namespace tw {
 // DATA (the questionnaire) or STAT (the state confirmation), in the dialog
 // window; carrying on means back to the dispatcher.
 [[nodiscard]] Handover RunFirmQuestionnaire(Program& p);
-// The states with a lie-detector law of their own, whose checklist says the
-// state forbids the tests for hiring (F253 gives each law): two-letter
-// codes separated by blanks.
+// The states with a lie-detector law of their own, to which the checklist
+// gives a lie-detector item (F253 gives each law): two-letter codes
+// separated by blanks.
 extern const char* const kLieDetectorLawStates;
+// That item for a state (its code, and its name as the checklist prints
+// it): the line, with any continuation line, as the checklist appends it;
+// empty for a state without such a law.
+std::vector<std::string> LieDetectorLines(const std::string& code, const std::string& name);
 
 // Builds the checklist into TextLines and hands it to the viewer (or shows
 // the guard message when no profile is complete).

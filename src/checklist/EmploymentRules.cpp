@@ -5,8 +5,23 @@
 #include "platform/Basic.h"
 
 namespace tw {
+
 const char* const kLieDetectorLawStates =
     "AK CA CT DE DC HI ID IA ME MD MA MI MN MT NB NJ NY OR PA RI UT VT WA WV WS";
+
+std::vector<std::string> LieDetectorLines(const std::string& code, const std::string& name) {
+  if (!checklist::CodeIn(code, kLieDetectorLawStates)) return {};
+  // Where the one line would say more than the state's law, the state's
+  // own: New York bans voice stress analysers only, Nebraska bans
+  // requiring a test but not asking for one, Utah sets limits of its own.
+  if (code == "NY") return {". " + name + " forbids voice stress lie detectors for jobs\\253"};
+  if (code == "NB")
+    return {". " + name + " forbids requiring lie detector tests for jobs\\253",
+            checklist::kIndent + "  (asking for a voluntary test is allowed on conditions)"};
+  if (code == "UT") return {". " + name + " sets limits of its own on lie detector tests at work\\253"};
+  return {". " + name + " forbids using lie detector tests for hiring\\253"};
+}
+
 }  // namespace tw
 
 namespace tw::checklist {
@@ -86,9 +101,7 @@ void FairEmployment(RuleContext& r) {
   r.Append(std::string(". Subject to Equal Pay Act (sex discrim.)?  ") + (r.E >= 2 ? "YES" : "NO (Under 2 emp.)") +
            "\\248");
   r.Append(". Discrimination by federal contractors barred--post notice\\248");
-  // The topic says where the one line says more or less than the law.
-  if (r.StateIn(kLieDetectorLawStates))
-    r.Append(". " + r.SN + " forbids using lie detector tests for hiring\\253");
+  for (const std::string& line : LieDetectorLines(r.ST, r.SN)) r.Append(line);
   if (r.ST == "CA")
     r.Append(std::string(". Calif. discrimination laws apply?  ") + (r.E >= 5 ? "YES" : "NO. (Under 5 employees)") +
              "\\248");

@@ -25,10 +25,6 @@ void RuleContext::Extend(const std::string& text) {
 
 void RuleContext::Skip(int lines) { cursor_ += lines; }
 
-bool RuleContext::StateIn(std::string_view codes) const {
-  if (ST.empty()) return false;
-  std::string list = " " + std::string(codes) + " ";
-  return list.find(" " + ST + " ") != std::string::npos;
-}
+bool RuleContext::StateIn(std::string_view codes) const { return CodeIn(ST, codes); }
 
 }  // namespace tw::checklist

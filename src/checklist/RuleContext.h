@@ -36,6 +36,13 @@ class RuleContext {
   int cursor_;
 };
 
+// Whether a state code is one of a blank-separated list ("CA HI").
+inline bool CodeIn(std::string_view code, std::string_view codes) {
+  if (code.empty()) return false;
+  std::string list = " " + std::string(codes) + " ";
+  return list.find(" " + std::string(code) + " ") != std::string::npos;
+}
+
 inline bool Begins(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
 inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 

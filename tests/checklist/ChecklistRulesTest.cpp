@@ -331,19 +331,41 @@ TEST(ChecklistRules, WagesSafetyAndStateEmploymentLaws) {
   });
 }
 
-// The states whose lie-detector laws stood in January 1990, the three added
-// with their laws (Alaska, Maine, Nebraska) among them; Nevada and Texas
-// had none such.
-TEST(ChecklistRules, LieDetectorLawStates) {
+// The lie-detector line of each state whose law stood in January 1990: the
+// one line where it sums the law up, the state's own wording where the law
+// bans less (New York, Nebraska) or sets limits rather than a ban (Utah).
+// Nevada's law is not in it (its date is not known to us), nor are the
+// states without one.
+TEST(ChecklistRules, LieDetectorLinePerState) {
+  const std::string forbids = " forbids using lie detector tests for hiring\\253";
   struct StateCase {
     const char* code;
-    bool forbids;
+    std::vector<std::string> lines;
   };
-  const StateCase cases[] = {{"AK", true},  {"ME", true},  {"NB", true},  {"CA", true}, {"NY", true},
-                        {"WS", true},  {"NV", false}, {"TX", false}, {"OH", false}};
+  const StateCase cases[] = {
+      {"AK", {". ALASKA" + forbids}},
+      {"ME", {". MAINE" + forbids}},
+      {"CA", {". CALIFORNIA" + forbids}},
+      {"MA", {". MASSACHUSETTS" + forbids}},
+      {"WS", {". WISCONSIN" + forbids}},
+      {"NY", {". NEW YORK forbids voice stress lie detectors for jobs\\253"}},
+      {"NB",
+       {". NEBRASKA forbids requiring lie detector tests for jobs\\253",
+        "  (asking for a voluntary test is allowed on conditions)"}},
+      {"UT", {". UTAH sets limits of its own on lie detector tests at work\\253"}},
+      {"NV", {}},
+      {"TX", {}},
+      {"OH", {}},
+  };
   for (const StateCase& c : cases) {
-    const std::string line = I + ". " + test::StateNamed(c.code) + " forbids using lie detector tests for hiring\\253";
-    EXPECT_EQ(HasLine(ChecklistFor(Firm().Employees(1), c.code), line), c.forbids) << c.code;
+    std::vector<std::string> section =
+        After(ChecklistFor(Firm().Employees(1), c.code), I + "FAIR EMPLOYMENT (ANTI-DISCRIMINATION) LAWS:");
+    std::vector<std::string> got;
+    for (std::size_t i = 0; i < section.size(); ++i)
+      if (section[i].find("\\253") != std::string::npos)
+        for (std::size_t k = i; k < section.size() && (k == i || section[k].rfind(I + "  ", 0) == 0); ++k)
+          got.push_back(section[k].substr(I.size()));
+    EXPECT_EQ(got, c.lines) << c.code;
   }
 }
 
