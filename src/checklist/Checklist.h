@@ -15,6 +15,8 @@ namespace tw {
 // gives a lie-detector item (F253 gives each law): two-letter codes
 // separated by blanks.
 extern const char* const kLieDetectorLawStates;
+// A state's name as the checklist prints it: "D.C." for the District.
+std::string ChecklistStateName(const std::string& code, const std::string& name);
 // That item for a state (its code, and its name as the checklist prints
 // it): the line, with any continuation line, as the checklist appends it;
 // empty for a state without such a law.

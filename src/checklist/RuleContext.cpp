@@ -1,6 +1,15 @@
 #include "checklist/RuleContext.h"
 
+#include "checklist/Checklist.h"
 #include "platform/Basic.h"
+
+namespace tw {
+
+std::string ChecklistStateName(const std::string& code, const std::string& name) {
+  return code == "DC" ? "D.C." : name;
+}
+
+}  // namespace tw
 
 namespace tw::checklist {
 
@@ -9,7 +18,7 @@ RuleContext::RuleContext(Program& p, int firstLine)
       E(LeadingValue(p.Firm.Employees)),
       T(p.Firm.Entity),
       ST(p.StateCode),
-      SN(p.StateCode == "DC" ? "D.C." : p.StateName),
+      SN(ChecklistStateName(p.StateCode, p.StateName)),
       C(p.Firm.BusinessCategory),
       p_(p),
       cursor_(firstLine) {}

@@ -277,14 +277,25 @@ TEST(ContentChecker, FormatRules) {
   for (const Case& c : cases) ExpectFinding(c);
 }
 
-// F253 as the checklist's lie-detector line needs it: the states it names
-// read the summary of laws of their own, the others the passage without a
-// ban. One state on the wrong side in each case.
+// F253 as the checklist's lie-detector item needs it: the states it names
+// read the summary of laws of their own and the words of their own item,
+// the others the passage without a ban. One fault in each case.
 TEST(ContentChecker, LieDetectorPassagesAgreeWithTheChecklist) {
-  auto f253 = [](const std::string& withLaw, const std::string& withoutBan) {
-    return Lines({"@008 CH11", "LIE DETECTORS", "@CODE: " + withLaw,
-                  "Each of these states has a lie-detector law of its own.", "@CODE:OF", "@CODE: " + withoutBan, "No general state ban on lie-detector tests applies here.",
-                  "@CODE:OF", "For every state."});
+  const std::vector<std::string> wordings = {
+      "Each `forbids using lie detector tests for hiring'; New York `forbids",
+      "voice stress lie detectors for jobs'; Nebraska `forbids requiring lie",
+      "detector tests for jobs' (asking for a voluntary test is allowed on",
+      "conditions); Utah `sets limits of its own on lie detector tests at",
+      "work'."};
+  auto f253 = [](const std::string& withLaw, const std::string& withoutBan, std::vector<std::string> words) {
+    std::vector<std::string> lines = {"@020 CH11", "LIE DETECTORS", "@CODE: " + withLaw,
+                                      "Each of these states has a lie-detector law of its own."};
+    lines.insert(lines.end(), words.begin(), words.end());
+    std::vector<std::string> rest = {"@CODE:OF", "@CODE: " + withoutBan,
+                                     "No general state ban on lie-detector tests applies here.", "@CODE:OF",
+                                     "For every state."};
+    lines.insert(lines.end(), rest.begin(), rest.end());
+    return Join(lines);
   };
   const std::string listed = kLieDetectorLawStates;
   std::string others;
@@ -294,15 +305,23 @@ TEST(ContentChecker, LieDetectorPassagesAgreeWithTheChecklist) {
   }
   std::string listedButNebraska = listed;
   listedButNebraska.erase(listedButNebraska.find("NB "), 3);
+  std::vector<std::string> withoutNewYork = wordings;
+  withoutNewYork[1] = "voice stress tests for jobs'; Nebraska `forbids requiring lie";
+  std::vector<std::string> brokenNebraska = wordings;
+  brokenNebraska[2] = "detector tests for jobs' (asking for a test is allowed on";
   const Case cases[] = {
-      {"a listed state reads the no-ban passage", "F253.QDX", f253(listedButNebraska, others + " NB"), 0,
-       Severity::Error, "the checklist says NB forbids lie-detector tests"},
-      {"an unlisted state reads the summary", "F253.QDX", f253(listed + " TX", others), 0, Severity::Error,
-       "TX reads the passage of states with lie-detector laws"},
+      {"a listed state reads the no-ban passage", "F253.QDX", f253(listedButNebraska, others + " NB", wordings), 0,
+       Severity::Error, "the checklist gives NB a lie-detector line"},
+      {"an unlisted state reads the summary", "F253.QDX", f253(listed + " TX", others, wordings), 0,
+       Severity::Error, "TX reads the passage of states with lie-detector laws"},
+      {"New York's own words missing", "F253.QDX", f253(listed, others, withoutNewYork), 0, Severity::Error,
+       "the checklist tells NY `forbids voice stress lie detectors for jobs'"},
+      {"Nebraska's continuation not said", "F253.QDX", f253(listed, others, brokenNebraska), 0, Severity::Error,
+       "the checklist tells NB `asking for a voluntary test is allowed on conditions'"},
   };
   for (const Case& c : cases) ExpectFinding(c);
   DataDir agreeing;
-  agreeing.Write("F253.QDX", f253(listed, others));
+  agreeing.Write("F253.QDX", f253(listed, others, wordings));
   EXPECT_TRUE(Errors(agreeing.Check()).empty()) << Listing(agreeing.Check(), false);
 }
 

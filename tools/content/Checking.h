@@ -114,7 +114,8 @@ void CheckSelfTest(Context& c);       // SELFTEST.QDX
 void CheckRatings(Context& c);        // RATINGS.QDX
 void CheckTitle(Context& c);          // KVOTITLE.QDX
 void CheckTopic(Context& c, const std::string& number);  // Fnnn.QDX
-// F253 against the checklist's lie-detector line.
+// F253 against the checklist's lie-detector item: the passages each state
+// reads, and the words of its own item.
 void CheckLieDetectorStates(Context& c, const std::string& file, const std::vector<Field>& fields);
 // The fields the reader stores for a state, by their indexes.
 std::vector<std::size_t> StoredFor(const std::vector<Field>& fields, const std::string& code);
