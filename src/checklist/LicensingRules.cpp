@@ -33,8 +33,8 @@ void PropertyTax(RuleContext& r) {
   r.Append(kIndent + "  property tax statement");
   r.Append(". Personal property is generally" + std::string(r.StateIn("DE HI IL IA MN NY ND SD PA NH NJ") ? " not " : " ") +
            "taxable in " + r.SN + "\\266");
-  // Iowa may still assess industrial machinery as real property.
-  if (r.ST == "IA") r.Append(kIndent + "  (but machinery may be assessed as real property: ask)");
+  // Iowa's law makes machinery used in manufacturing real property.
+  if (r.ST == "IA") r.Append(kIndent + "  (but manufacturing machinery is taxed as real property)");
   if (r.ST == "NY") {
     r.Append(". Must pay New York City Commercial Rent & Occupancy Tax\\266");
     r.Append(kIndent + "  based on the amount of rent your firm pays in NYC");

@@ -380,7 +380,7 @@ TEST(ChecklistRules, LicensingStateAndLocal) {
        Firm(),
        "IA",
        {". Personal property is generally not taxable in IOWA\\266",
-        "  (but machinery may be assessed as real property: ask)"},
+        "  (but manufacturing machinery is taxed as real property)"},
        {}},
       {"Hawaii without",
        Firm(),
@@ -462,6 +462,8 @@ TEST(ChecklistRules, LicensingStateAndLocal) {
                                                   I + "  if business is subject to the business & occupations tax"}));
   EXPECT_TRUE(InARow(ChecklistFor(Firm(), "RI"), {I + ". Personal property is generally taxable in RHODE ISLAND\\266",
                                                   I + "  (However, Rhode Island exempts manufacturing inventories)"}));
+  EXPECT_TRUE(InARow(ChecklistFor(Firm(), "IA"), {I + ". Personal property is generally not taxable in IOWA\\266",
+                                                  I + "  (but manufacturing machinery is taxed as real property)"}));
   EXPECT_TRUE(InARow(ChecklistFor(Firm().Inventory(), "RI"),
                      {I + ". Business inventories are not exempt from property tax\\266",
                       I + "  (However, Rhode Island exempts manufacturing inventories)"}));
