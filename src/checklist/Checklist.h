@@ -21,6 +21,9 @@ std::string ChecklistStateName(const std::string& code, const std::string& name)
 // it): the line, with any continuation line, as the checklist appends it;
 // empty for a state without such a law.
 std::vector<std::string> LieDetectorLines(const std::string& code, const std::string& name);
+// The checklist's intangible-property item for a state, with the lines
+// that qualify it; empty where the checklist says nothing of intangibles.
+std::vector<std::string> IntangiblesLines(const std::string& code, const std::string& name);
 
 // Builds the checklist into TextLines and hands it to the viewer (or shows
 // the guard message when no profile is complete).

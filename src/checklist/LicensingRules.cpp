@@ -1,7 +1,35 @@
 // Sections 7 and 8 of the checklist: licensing, and the other state and
 // local requirements (business names, sales and property taxes).
+#include "checklist/Checklist.h"
 #include "checklist/RuleContext.h"
 #include "ui/Vocabulary.h"
+
+namespace tw {
+
+std::vector<std::string> IntangiblesLines(const std::string& code, const std::string& name) {
+  using checklist::CodeIn;
+  using checklist::kIndent;
+  const char* untaxed = "AK AR CA CO CT DC ID HI ME MD MA MS MO NB NV NH NJ NM OK OR PA UT WA WS";
+  const char* taxed = "AL FL GA IN KS KY LA MT NC TN WV";
+  std::vector<std::string> lines;
+  if (CodeIn(code, untaxed) || CodeIn(code, taxed))
+    lines.push_back(". Intangible property is" + std::string(CodeIn(code, untaxed) ? " not " : " ") +
+                    "subject to tax in " + name + "\\266");
+  // Pennsylvania's state taxes leave intangibles alone; many of its counties
+  // tax them.
+  if (code == "PA") {
+    lines.push_back(kIndent + "  (But many counties tax residents' stocks and bonds under");
+    lines.push_back(kIndent + "   the county personal property tax)");
+  }
+  // Michigan gets no item, only the lines on when its tax applies.
+  if (code == "MI") {
+    lines.push_back(kIndent + "  (Intangibles are taxable unless used in a business that");
+    lines.push_back(kIndent + "   is subject to the Michigan Single Business Tax)");
+  }
+  return lines;
+}
+
+}  // namespace tw
 
 namespace tw::checklist {
 
@@ -48,18 +76,10 @@ void PropertyTax(RuleContext& r) {
   }
   if (r.ST == "TN") r.Append(kIndent + "  if business is subject to the business & occupations tax");
   if (r.ST == "RI") r.Append(kIndent + "  (However, Rhode Island exempts manufacturing inventories)");
-  const char* untaxed = "AK AR CA CO CT DC ID HI ME MD MA MS MO NB NV NH NJ NM OK OR PA UT WA WS";
-  const char* taxed = "AL FL GA IN KS KY LA MT NC TN WV";
-  if (r.StateIn(untaxed) || r.StateIn(taxed))
-    r.Append(". Intangible property is" + std::string(r.StateIn(untaxed) ? " not " : " ") + "subject to tax in " +
-             r.SN + "\\266");
+  for (const std::string& line : IntangiblesLines(r.ST, r.SN)) r.Append(line);
   if (r.ST == "MA") {
     r.Append(". Personal property of certain corporations is exempted from\\266");
     r.Append(kIndent + "  property tax in " + r.SN);
-  }
-  if (r.ST == "MI") {
-    r.Append(kIndent + "  (Intangibles are taxable unless used in a business that");
-    r.Append(kIndent + "   is subject to the Michigan Single Business Tax)");
   }
 }
 

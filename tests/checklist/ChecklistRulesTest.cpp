@@ -414,6 +414,11 @@ TEST(ChecklistRules, LicensingStateAndLocal) {
        {". Intangible property is not subject to tax in MICHIGAN\\266",
         ". Intangible property is subject to tax in MICHIGAN\\266"}},
       {"Florida", Firm(), "FL", {". Intangible property is subject to tax in FLORIDA\\266"}, {}},
+      {"Pennsylvania",
+       Firm(),
+       "PA",
+       {". Personal property is generally not taxable in PENNSYLVANIA\\266"},
+       {". Intangible property is subject to tax in PENNSYLVANIA\\266"}},
       {"New York",
        Firm(),
        "NY",
@@ -462,6 +467,12 @@ TEST(ChecklistRules, LicensingStateAndLocal) {
                                                   I + "  if business is subject to the business & occupations tax"}));
   EXPECT_TRUE(InARow(ChecklistFor(Firm(), "RI"), {I + ". Personal property is generally taxable in RHODE ISLAND\\266",
                                                   I + "  (However, Rhode Island exempts manufacturing inventories)"}));
+  // The state taxes leave Pennsylvania's intangibles alone; its counties do
+  // not, and the item says so, as Michigan's lines qualify its tax.
+  EXPECT_TRUE(InARow(ChecklistFor(Firm(), "PA"),
+                     {I + ". Intangible property is not subject to tax in PENNSYLVANIA\\266",
+                      I + "  (But many counties tax residents' stocks and bonds under",
+                      I + "   the county personal property tax)"}));
   EXPECT_TRUE(InARow(ChecklistFor(Firm(), "IA"), {I + ". Personal property is generally not taxable in IOWA\\266",
                                                   I + "  (but manufacturing machinery is taxed as real property)"}));
   EXPECT_TRUE(InARow(ChecklistFor(Firm().Inventory(), "RI"),
