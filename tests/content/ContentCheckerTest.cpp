@@ -6,7 +6,9 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/Basic.h"
 #include "support/Harness.h"
@@ -322,6 +324,53 @@ TEST(ContentChecker, LieDetectorPassagesAgreeWithTheChecklist) {
   for (const Case& c : cases) ExpectFinding(c);
   DataDir agreeing;
   agreeing.Write("F253.QDX", f253(listed, others, wordings));
+  EXPECT_TRUE(Errors(agreeing.Check()).empty()) << Listing(agreeing.Check(), false);
+}
+
+// F266 as the checklist's intangible-property item needs it: Pennsylvania
+// and Michigan read the words of the lines that qualify their items, and a
+// state told of the county personal property tax finds it in its item.
+TEST(ContentChecker, IntangiblesPassagesAgreeWithTheChecklist) {
+  const std::string pennsylvania =
+      "Counties: `But many counties tax residents' stocks and bonds under the county personal property tax.'";
+  const std::string michigan =
+      "Michigan: `Intangibles are taxable unless used in a business that is subject to the Michigan Single "
+      "Business Tax.'";
+  // Each sentence broken into lines of the window's width.
+  auto wrapped = [](const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::istringstream words(text);
+    for (std::string w; words >> w;) {
+      if (!line.empty() && line.size() + 1 + w.size() > 71) lines.push_back(std::exchange(line, ""));
+      line += (line.empty() ? "" : " ") + w;
+    }
+    lines.push_back(line);
+    return lines;
+  };
+  // A passage a state group, each of one sentence.
+  auto f266 = [&](const std::vector<std::pair<std::string, std::string>>& passages) {
+    std::vector<std::string> lines = {"@030 CH09", "PROPERTY TAXES"};
+    for (const auto& [codes, sentence] : passages) {
+      lines.push_back("@CODE: " + codes);
+      for (const std::string& line : wrapped(sentence)) lines.push_back(line);
+      lines.push_back("@CODE:OF");
+    }
+    lines.push_back("For every state.");
+    return Join(lines);
+  };
+  const Case cases[] = {
+      {"Pennsylvania's continuation not said", "F266.QDX", f266({{"MI", michigan}}), 0, Severity::Error,
+       "the checklist tells PA `But many counties tax residents' stocks and bonds under the county personal "
+       "property tax'"},
+      {"Michigan's lines not said", "F266.QDX", f266({{"PA", pennsylvania}}), 0, Severity::Error,
+       "the checklist tells MI `Intangibles are taxable unless used in a business"},
+      {"a county tax the checklist does not name", "F266.QDX", f266({{"PA DE", pennsylvania}, {"MI", michigan}}),
+       0, Severity::Error, "F266.QDX tells DE of the county personal property tax on intangibles"},
+  };
+  for (const Case& c : cases) ExpectFinding(c);
+  DataDir agreeing;
+  agreeing.Write("F266.QDX", f266({{"PA", pennsylvania}, {"MI", michigan}}));
   EXPECT_TRUE(Errors(agreeing.Check()).empty()) << Listing(agreeing.Check(), false);
 }
 

@@ -117,6 +117,9 @@ void CheckTopic(Context& c, const std::string& number);  // Fnnn.QDX
 // F253 against the checklist's lie-detector item: the passages each state
 // reads, and the words of its own item.
 void CheckLieDetectorStates(Context& c, const std::string& file, const std::vector<Field>& fields);
+// F266 against the checklist's intangible-property item: the words of the
+// lines that qualify it, and the county tax it must name.
+void CheckIntangiblesStates(Context& c, const std::string& file, const std::vector<Field>& fields);
 // The fields the reader stores for a state, by their indexes.
 std::vector<std::size_t> StoredFor(const std::vector<Field>& fields, const std::string& code);
 // Every reference list of the menu, the index, the checklist, the

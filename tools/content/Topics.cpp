@@ -136,6 +136,7 @@ void CheckTopic(Context& c, const std::string& number) {
   c.topicLines[number] = r.hasHeader ? std::max(r.headerCount, 0) : r.maxStored;
   CheckWorksheetPart(c, number, file, fields, r);
   if (number == "253") CheckLieDetectorStates(c, file, fields);
+  if (number == "266") CheckIntangiblesStates(c, file, fields);
 }
 
 void CheckReferences(Context& c) {
