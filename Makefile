@@ -3,8 +3,9 @@
 BUILD_DIR ?= build
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 CMAKE_FLAGS ?=
-DEB_PACKAGES := cmake ninja-build g++ libncurses-dev libgtest-dev libgmock-dev tmux screen yasr clang-tidy locales \
-  pkg-config libcairo2-dev libfreetype-dev fonts-dejavu-core poppler-utils dpkg-dev man-db lintian chromium nodejs
+DEB_PACKAGES := cmake ninja-build g++ libncurses-dev libgtest-dev libgmock-dev tmux screen yasr fenrir python3-enchant \
+  clang-tidy locales pkg-config libcairo2-dev libfreetype-dev fonts-dejavu-core poppler-utils dpkg-dev man-db lintian \
+  chromium nodejs pandoc cmark w3m
 ARGS ?=
 
 .PHONY: all configure build run test deps browser-deps clean sanitize tidy fuzz bench package
