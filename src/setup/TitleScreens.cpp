@@ -43,8 +43,13 @@ void ShowTitleScreen(Program& p) {
 void ShowAgeWarning(Program& p) {
   int months = p.MonthNumber - p.EditionMonth;
   std::string date = Today(p);
-  p.TextLines[17] = "WARNING:  TODAY'S DATE IS " + date + ".  THIS PROGRAM WAS PUBLISHED" +
-                    NumberText(months) + " MONTHS ";
+  // A three-digit age would push the line over the page's right border:
+  // then one of its double blanks and its closing blank go, and the line
+  // ends inside the frame.
+  const std::string age = NumberText(months);
+  const bool longAge = age.size() > 3;
+  p.TextLines[17] = std::string("WARNING:") + (longAge ? " " : "  ") + "TODAY'S DATE IS " + date +
+                    ".  THIS PROGRAM WAS PUBLISHED" + age + (longAge ? " MONTHS" : " MONTHS ");
   p.TextLines[18] = "AGO IN JANUARY 1990. BECAUSE LAWS, PARTICULARLY THE TAX LAWS, ON WHICH MUCH";
   p.TextLines[19] = "OF THIS PROGRAM IS BASED, CHANGE RAPIDLY, SIGNIFICANT PARTS OF THIS PROGRAM";
   p.TextLines[20] = "MAY NOW BE SERIOUSLY OUT OF DATE.  To obtain the " + date.substr(6, 4) +

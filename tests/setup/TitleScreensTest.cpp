@@ -78,14 +78,16 @@ TEST(ExitScreen, AHandOffFileAlreadyGoneIsNoFailure) {
 namespace tw {
 namespace {
 
-// The delivered picture, at start-up (with and without the age warning)
-// and at the end.
+// The delivered picture, at start-up (with and without the age warning,
+// whose age of three digits still stands inside the page's border) and at
+// the end.
 TEST(TitleScreen, DeliveredPagesMatchGolden) {
   struct {
     const char* name;
     const char* date;
     std::vector<std::string> keys;
   } cases[] = {{"title", "03-15-1990", {}}, {"title-age-warning", "07-01-1991", {}},
+               {"title-age-warning-444", "01-03-2027", {}},
                {"exit", "03-15-1990", {"x", "y", "Up", "Enter"}}};
   for (const auto& c : cases) {
     test::Scenario s;
