@@ -60,14 +60,14 @@ void KeywordPasses::SingleSearch(const std::string& text) {
 // Shows index line k and waits for Y (accepted), N (rejected) or Esc.
 void KeywordPasses::Offer(int k, const std::string& line) {
   PrintAt(p_, 17, 46, role::kSearchNotice, Chr(16) + " ...Possible match found... ");
-  DrawDoubleBox(p_, 11, 4, 3, role::kHint);
+  const Region drawn = DrawDoubleBox(p_, 11, 4, 3, role::kHint);
   PrintAt(p_, 12, 6, Chr(16) + " " + line.substr(0, kNameWidth));
   PrintAt(p_, 14, 14, "O.K.?   [Y/N]        ");
   std::string name = line.substr(0, kNameWidth);
   name.erase(name.find_last_not_of(' ') + 1);
   ScreenContext offer(
       p_, [name] { return Whereabouts{"Keyword search, possible match: " + name, "", "Y opens it, N searches on, Esc menu"}; },
-      ScreenContext::Opening::Announced);
+      ScreenContext::Opening::Announced, drawn);
   for (;;) {
     std::string answer = WaitKeyAt(p_, 14, 23);  // the Y of [Y/N]
     if (key::IsLetter(answer, 'Y')) {

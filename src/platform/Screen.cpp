@@ -48,6 +48,12 @@ const Cell& Screen::At(int row, int col) const {
   return cells_[std::clamp(row, 1, kRows) - 1][std::clamp(col, 1, kCols) - 1];
 }
 
+bool Screen::ShownAlone(int row, int col) const {
+  return std::all_of(alone_.begin(), alone_.end(), [row, col](const Region& box) {
+    return row < box.top || row > box.bottom || box.Covers(row, col);
+  });
+}
+
 std::string Screen::Text(int row, int col, int count) const {
   std::string out;
   for (int c = col; c < col + count && c <= kCols; ++c)

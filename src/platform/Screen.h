@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace tw {
 
@@ -18,6 +19,13 @@ struct Cell {
   std::uint8_t bg = 0;    // 0..7
   bool blink = false;
   bool operator==(const Cell&) const = default;
+};
+
+// A rectangle of cells, 1-based and inclusive.
+struct Region {
+  int top, left, bottom, right;
+  bool Covers(int row, int col) const { return row >= top && row <= bottom && col >= left && col <= right; }
+  bool operator==(const Region&) const = default;
 };
 
 class Screen {
@@ -58,6 +66,22 @@ class Screen {
   // The row to send again, once: 0 when none.
   int TakeRepeatRow() { return std::exchange(repeatRow_, 0); }
 
+  // While a box is open, a screen reader should be given its rows with
+  // nothing beside the box: each region pushed keeps only its own columns
+  // on its rows, until it is popped. The cells themselves are untouched.
+  void PushAlone(const Region& box) {
+    alone_.push_back(box);
+    ++generation_;
+  }
+  void PopAlone() {
+    if (alone_.empty()) return;
+    alone_.pop_back();
+    ++generation_;
+  }
+  // Whether a screen reader is given the cell: outside every box's rows, or
+  // inside the columns of each box whose rows hold it.
+  bool ShownAlone(int row, int col) const;
+
   // The cursor is shown only where the user types into a line with no
   // pointer of its own.
   void SetCursorVisible(bool visible) {
@@ -73,6 +97,7 @@ class Screen {
   bool blink_ = false;
   bool cursorVisible_ = false;
   int repeatRow_ = 0;
+  std::vector<Region> alone_;
   std::uint64_t generation_ = 0;
 };
 

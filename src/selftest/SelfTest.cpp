@@ -45,7 +45,7 @@ bool AskQuestions(Program& p, int& score) {
   int question = 1;
   ScreenContext asking(p, [&question] {
     return Whereabouts{"Self-test", "question " + std::to_string(question) + " of " + std::to_string(kQuestions),
-                       "A, B or C answers, Esc menu"};
+                       "A, B or C answers, Esc menu", std::to_string(kQuestions) + " questions"};
   });
   for (;; ++question) {
     p.svc.keyboard.Flush(16);

@@ -57,13 +57,16 @@ std::string ShowDialogPage(Program& p) {
 
 std::string ShowHelp(Program& p) {
   if (!IsYes(p.MenuWaiting)) return "";
-  PrintAt(p, 25, 1, role::kStatus, Repeat(' ', 10));
+  // For a screen reader the status line says the keys in words, and the
+  // window's announcement takes the row while it is open.
+  const bool keysInWords = ForScreenReader(p);
+  if (!keysInWords) PrintAt(p, 25, 1, role::kStatus, Repeat(' ', 10));
   DrawDialogWindow(p, DialogTitle::Help);
   const std::string code = p.MenuItems[p.MenuOffset + p.SelectedItem].substr(0, 5);
   ScreenContext help(
       p, [code] { return Whereabouts{"Help window for " + code.substr(0, code.find_last_not_of(' ') + 1), "",
                                       "any key continues"}; },
-      ScreenContext::Opening::Announced);
+      ScreenContext::Opening::Announced, DialogWindowRegion());
   ShowAnswerMarker(p, 18, 50);
   Color(p, role::kWindow);
   Print(p, " ...Seeking help...");
@@ -73,6 +76,7 @@ std::string ShowHelp(Program& p) {
   std::string k = ShowDialogPage(p);
   p.PendingKey = k;
   EraseDialogWindow(p);
+  if (keysInWords) return k;
   PrintAt(p, 25, 1, role::kStatusKey, "  F1");
   Color(p, role::kStatusKeyName);
   Print(p, "-HELP ");

@@ -224,7 +224,7 @@ Whereabouts MenuWhereabouts(const Program& p) {
   item.erase(item.find_last_not_of(' ') + 1);
   return {p.MenuTitles[p.CurrentMenu] + " menu, item " + std::to_string(p.SelectedItem) + " of " +
               std::to_string(p.ItemCount) + ": " + item,
-          "", "Up Down or the item's letter move, Left Right other menus, Enter runs it, F1 help"};
+          "", "Up Down or the item's letter move, Left Right other menus, Enter runs it, F1 or question mark help"};
 }
 
 }  // namespace

@@ -34,10 +34,11 @@ PageEnd PrintPage(Program& p, int& line, int last, int page) {
       p.svc.keyboard.Flush(8);
       printer.EndPage();
       if (!printer.Ok()) return PageEnd::Stopped;
-      PrintAt(p, 21, 12, role::kAlert, " PRESS <Esc> TO STOP, ANY OTHER KEY TO PRINT NEXT PAGE ");
+      const std::string asked = " PRESS <Esc> TO STOP, ANY OTHER KEY TO PRINT NEXT PAGE ";
+      PrintAt(p, 21, 12, role::kAlert, asked);
       ScreenContext prompt(
           p, [page] { return Whereabouts{"Printing page " + std::to_string(page + 1), "", "Esc stops, any other key prints it"}; },
-          ScreenContext::Opening::Announced);
+          ScreenContext::Opening::Announced, Region{21, 12, 21, 11 + static_cast<int>(asked.size())});
       std::string k = WaitKeyAt(p, 21, 13);
       PaintWindow(p);
       return k == key::kEsc ? PageEnd::Stopped : PageEnd::More;
@@ -125,12 +126,12 @@ std::string PrinterLine(const std::string& source) {
 }
 
 void PrintText(Program& p, PrintRange range) {
-  DrawDoubleBox(p, 15, 24, 2, role::kAlertBox);
+  const Region drawn = DrawDoubleBox(p, 15, 24, 2, role::kAlertBox);
   PrintAt(p, 16, 25, role::kAlert, "PRESS <Enter> TO BEGIN PRINTING");
   PrintAt(p, 17, 32, "<Esc> TO CANCEL");
   {
     ScreenContext prompt(p, [] { return Whereabouts{"Print", "", "Enter begins printing, Esc cancels"}; },
-                         ScreenContext::Opening::Announced);
+                         ScreenContext::Opening::Announced, drawn);
     for (;;) {
       std::string k = WaitKeyAt(p, 16, 25);
       if (k == key::kEsc) return;

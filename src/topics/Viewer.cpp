@@ -22,15 +22,10 @@ bool HasDetail(const Program& p, int line) {
   return p.TextLines[line].find('\\') == static_cast<std::size_t>(kTextWidth);
 }
 
-// The hint on the last row for the cross-reference Enter opens; from column
-// 9, or for a screen reader from column 1 and short of the position.
+// The hint on the last row for the cross-reference Enter opens, from
+// column 9.
 void ShowCrossReferenceHint(Program& p, const std::string& name) {
-  const bool reader = ForScreenReader(p);
   PrintAt(p, 25, 1, role::kStatusNote, Repeat(' ', 79));
-  if (reader) {
-    PrintAt(p, 25, 1, Fit("Hit <Enter> for more information on " + Chr(16) + " " + name, kLastRowTextEnd));
-    return;
-  }
   PrintAt(p, 25, 9, "Hit <Enter> for more information on ");
   Color(p, role::kCrossReferenceMark);
   Print(p, " " + Chr(16));
@@ -47,9 +42,13 @@ void PaintCrossReference(Program& p, int k, int row, const std::string& line, in
   PrintAt(p, row, column, role::kWindow, " ");
   PrintAt(p, row, static_cast<int>(endMark) + 5, " ");
   // Enter opens the first cross-reference in view; for a screen reader the
-  // one on the line being read.
-  const bool opens = ForScreenReader(p) ? k == CurrentViewerLine(p) : p.XrefLine == 0;
-  if (opens) {
+  // one on the line being read, which is marked by nothing that would change
+  // as the reading line moves: the hint stands on the last row from the
+  // start (ShowCrossReferenceNote).
+  if (ForScreenReader(p)) {
+    if (k == CurrentViewerLine(p)) p.XrefLine = k;
+    PrintAt(p, row, column + 1, role::kCrossReference, name);
+  } else if (p.XrefLine == 0) {
     ShowAnswerMarker(p, row, 9);
     PrintAt(p, row, column + 1, role::kCrossReference, name);
     p.XrefLine = k;
@@ -79,11 +78,29 @@ void PaintBox(Program& p, int row, const std::string& line) {
 }
 
 // The MORE? button on the current line, and the box that explains it; for
-// a screen reader the button alone, on the line being read.
+// a screen reader the word on every line in view that has details, so that
+// nothing changes as the reading line moves and the line read says it.
 void PaintMoreBox(Program& p) {
+  if (ForScreenReader(p)) {
+    for (int k = p.WindowTop; k <= p.WindowBottom; ++k)
+      if (HasDetail(p, k)) PrintAt(p, k + 9 - p.WindowTop, 5, role::kMoreButton, "  MORE?   ");
+    return;
+  }
   PrintAt(p, CurrentViewerRow(p), 5, role::kMoreButton, "  MORE?  " + Chr(16));
-  if (ForScreenReader(p)) return;
   DrawTextBox(p, BoxStyle::Single, Rect{16, 5, 4, 8}, role::kMoreBox, {" Press  ", "<ENTER> ", "for more", "details "});
+}
+
+// For a screen reader, what Enter does on a named topic is said once, on
+// the last row, as the topic opens: a hint that came and went with the
+// reading line would be spoken in place of the line.
+void ShowCrossReferenceNote(Program& p) {
+  if (!ForScreenReader(p)) return;
+  bool named = false;
+  for (int k = p.PrintFrom + 1; k <= p.TextEnd && k <= kTextLines && !named && !IsDocumentTopic(p); ++k) {
+    const std::string& line = p.TextLines[k];
+    named = line.find(static_cast<char>(228)) != std::string::npos && line.find(static_cast<char>(232)) != std::string::npos;
+  }
+  Announce(p, named ? "Enter on a topic's name opens it." : Repeat(' ', kLastRowTextEnd));
 }
 
 enum class Action { Repaint, Detail, CrossReference, ExitDialog };
@@ -176,13 +193,13 @@ Whereabouts ViewerWhereabouts(const Program& p) {
   if (IsChecklist(p) && HasDetail(p, CurrentViewerLine(p))) keys += ", Enter shows its details";
   keys += ", Esc menu";
   return {std::string(IsChecklist(p) ? "Checklist: " : "Text viewer: ") + DocumentTitle(p),
-          "line " + std::to_string(line) + " of " + std::to_string(lines), keys};
+          "line " + std::to_string(line) + " of " + std::to_string(lines), keys, std::to_string(lines) + " lines"};
 }
 
 // Enter at the exit dialog continues (false); Esc leaves (true).
 bool RunExitDialog(Program& p) {
-  SelectBox(p);
-  ScreenContext box(p, [&p] { return ChoiceWhereabouts(p); }, ScreenContext::Opening::Announced);
+  const Region drawn = SelectBox(p);
+  ScreenContext box(p, [&p] { return ChoiceWhereabouts(p); }, ScreenContext::Opening::Announced, drawn);
   for (;;) {
     std::string k = WaitKeyAt(p, 13, 25);  // the first choice
     if (k == key::kEnter) return false;
@@ -238,7 +255,7 @@ void PaintWindow(Program& p) {
     if (!IsDocumentTopic(p)) PaintCrossReference(p, k, row, line, furtherCount);
     PaintBox(p, row, line);
   }
-  if (IsDocumentTopic(p) && HasDetail(p, CurrentViewerLine(p))) PaintMoreBox(p);
+  if (IsDocumentTopic(p) && (ForScreenReader(p) || HasDetail(p, CurrentViewerLine(p)))) PaintMoreBox(p);
   Color(p, role::kWindow);
 }
 
@@ -269,9 +286,10 @@ Next StartViewer(Program& p) {
   p.TextLines[9] = "       USE PG-UP/PG-DN KEYS TO TURN PAGES, <Esc> TO EXIT TO MENU       ";
   p.ReadingRow = StartingReadingRow(p, returning);
   ScreenContext viewing(p, [&p] { return ViewerWhereabouts(p); });
+  ShowCrossReferenceNote(p);
   for (;;) {
     PaintWindow(p);
-    if (p.XrefLine == 0) PrintAt(p, 25, 9, role::kStatus, Repeat(' ', 70));
+    if (p.XrefLine == 0 && !ForScreenReader(p)) PrintAt(p, 25, 9, role::kStatus, Repeat(' ', 70));
     p.svc.keyboard.Flush(15);
     switch (ReadViewerKey(p)) {
       case Action::Repaint: break;

@@ -115,31 +115,38 @@ Got Answer(Program& p, const std::function<Got()>& wait) {
   return got;
 }
 
-// The position at the end of the last row; the one shown before is blanked
+// The extent at the end of the last row; the one shown before is blanked
 // first, unless the screen has written that row since.
-void ShowPosition(Program& p, const std::string& position) {
+void ShowExtent(Program& p, const std::string& extent) {
   AccessState& a = p.access;
   Screen& screen = p.svc.screen;
-  const std::string shown = a.positionShown;
+  const std::string shown = a.extentShown;
   const int shownAt = kWidth - static_cast<int>(shown.size()) + 1;
   const bool stillThere = !shown.empty() && screen.Text(kLastRow, shownAt, static_cast<int>(shown.size())) == shown;
-  if (position == shown && stillThere) return;
+  if (extent == shown && stillThere) return;
   KeptDrawing kept(screen);
   if (stillThere) PrintAt(p, kLastRow, shownAt, role::kStatus, Repeat(' ', shown.size()));
-  const std::string fitted = position.substr(0, static_cast<std::size_t>(kWidth - kLastRowTextEnd));
+  const std::string fitted = extent.substr(0, static_cast<std::size_t>(kWidth - kLastRowTextEnd));
   if (!fitted.empty()) PrintAt(p, kLastRow, kWidth - static_cast<int>(fitted.size()) + 1, role::kStatus, fitted);
-  a.positionShown = fitted;
+  a.extentShown = fitted;
 }
 
 }  // namespace
 
 bool ForScreenReader(const Program& p) { return p.svc.display.ForScreenReader(); }
 
-ScreenContext::ScreenContext(Program& p, std::function<Whereabouts()> describe, Opening opening) : p_(p) {
+ScreenContext::ScreenContext(Program& p, std::function<Whereabouts()> describe, Opening opening,
+                             std::optional<Region> alone)
+    : p_(p) {
   p.access.screens.push_back(std::move(describe));
-  if (opening != Opening::Announced || !ForScreenReader(p)) return;
+  if (!ForScreenReader(p)) return;
+  if (alone) {
+    p.svc.screen.PushAlone(*alone);
+    alone_ = true;
+  }
+  if (opening != Opening::Announced) return;
   Whereabouts here = p.access.screens.back()();
-  const int width = here.position.empty() ? kWidth : kLastRowTextEnd;
+  const int width = here.extent.empty() ? kWidth : kLastRowTextEnd;
   underneath_ = CellsOf(p.svc.screen, kLastRow);
   announced_ = Fit(here.screen + (here.keys.empty() ? "" : ": " + here.keys), static_cast<std::size_t>(width));
   Announce(p, announced_, width);
@@ -148,6 +155,7 @@ ScreenContext::ScreenContext(Program& p, std::function<Whereabouts()> describe, 
 ScreenContext::~ScreenContext() {
   p_.access.screens.pop_back();
   Screen& screen = p_.svc.screen;
+  if (alone_) screen.PopAlone();
   // Put back, unless the screen has written the row since.
   if (announced_.empty() || screen.Text(kLastRow, 1, static_cast<int>(announced_.size())) != announced_) return;
   KeptDrawing kept(screen);
@@ -180,9 +188,11 @@ void RememberMessage(Program& p, const std::string& text) {
 void BeforeWait(Program& p) {
   if (!ForScreenReader(p)) return;
   const AccessState& a = p.access;
-  std::string position = a.screens.empty() ? std::string() : a.screens.back()().position;
-  if (!position.empty()) position[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(position[0])));
-  ShowPosition(p, position);
+  ShowExtent(p, a.screens.empty() ? std::string() : a.screens.back()().extent);
+}
+
+Region BoxRegion(const Rect& box) {
+  return {box.top, box.left, box.top + box.rows + 1, box.left + box.cols + 1};
 }
 
 void SayRowAgain(Program& p, int row) {
@@ -196,7 +206,7 @@ void Announce(Program& p, const std::string& words, int width) {
   if (!ForScreenReader(p) || words.empty()) return;
   KeptDrawing kept(p.svc.screen);
   PrintAt(p, kLastRow, 1, role::kStatus, Fit(words, static_cast<std::size_t>(width)));
-  if (width > kLastRowTextEnd) p.access.positionShown.clear();  // written over
+  if (width > kLastRowTextEnd) p.access.extentShown.clear();  // written over
 }
 
 }  // namespace tw

@@ -2,14 +2,19 @@
 // Help for a user who cannot see the screen, in both display modes: Ctrl-G
 // says where they are (the screen, the position, the keys that work there,
 // and the last message), and each screen says what it is while it is open.
-// In the screen-reader mode the last row also holds the position in words,
-// a box that opens says so there, and the row the cursor moves to is sent
-// again so that the screen reader speaks it.
+// In the screen-reader mode the last row also says how much the screen
+// holds, a box that opens says so there and is given its rows alone, and
+// the row the cursor moves to is sent again so that a reader that speaks
+// what arrives says it (one that watches the screen reads the cursor's
+// line). Nothing a move changes is written anywhere else.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/Screen.h"
 #include "ui/AccessState.h"
+#include "ui/Draw.h"
 #include "ui/Program.h"
 
 namespace tw {
@@ -22,11 +27,14 @@ bool ForScreenReader(const Program& p);
 // While it lives, the screen it describes is the one Ctrl-G names; the one
 // open before it comes back when it goes. A box that changes the keys
 // announces itself on the last row in the screen-reader mode, and the row
-// is put back as it was when the box closes.
+// is put back as it was when the box closes. A box given as `alone` has its
+// rows to itself for a screen reader while it is open: what lies beside it
+// is not presented, so that it is read as its own lines.
 class ScreenContext {
  public:
   enum class Opening { Quiet, Announced };
-  ScreenContext(Program& p, std::function<Whereabouts()> describe, Opening opening = Opening::Quiet);
+  ScreenContext(Program& p, std::function<Whereabouts()> describe, Opening opening = Opening::Quiet,
+                std::optional<Region> alone = std::nullopt);
   ~ScreenContext();
   ScreenContext(const ScreenContext&) = delete;
   ScreenContext& operator=(const ScreenContext&) = delete;
@@ -35,7 +43,11 @@ class ScreenContext {
   Program& p_;
   std::string announced_;        // as written on the last row; "" when not
   std::vector<Cell> underneath_;  // the row's cells before
+  bool alone_ = false;            // a box was given its rows alone
 };
+
+// The cells a box drawn at `box` (its inside) covers, frame included.
+Region BoxRegion(const Rect& box);
 
 // The words Ctrl-G shows: "Text viewer: TITLE, line 14 of 62. Up Down PgUp
 // PgDn scroll, Esc menu", then the last message; "" with no screen open.
@@ -51,7 +63,7 @@ void RememberMessage(Program& p, const std::string& text);
 inline void ForgetMessage(Program& p) { p.access.lastMessage.clear(); }
 
 // What happens before each wait for a key: in the screen-reader mode the
-// position goes on the last row.
+// extent of the screen open goes on the last row.
 void BeforeWait(Program& p);
 
 // In the screen-reader mode, has the row sent again whole, so that the

@@ -13,8 +13,12 @@ namespace tw {
 // What Ctrl-G and the screen-reader mode's last row say of a screen.
 struct Whereabouts {
   std::string screen;    // "Text viewer: MONEY SOURCES FOR A START-UP"
-  std::string position;  // "Line 14 of 62"; "" where there is none
+  std::string position;  // "line 14 of 62"; "" where there is none
   std::string keys;      // "Up Down PgUp PgDn scroll, Esc menu"
+  // How much there is, which a move does not change ("62 lines"): the
+  // screen-reader mode's last row says it while the screen is open, so it
+  // is heard as the screen opens and never in place of a line.
+  std::string extent = {};
 };
 
 struct AccessState {
@@ -22,8 +26,8 @@ struct AccessState {
   std::vector<std::function<Whereabouts()>> screens;
   // The last notice the program showed ("...PRINTING COMPLETED...").
   std::string lastMessage;
-  // The position last shown at the end of row 25, to clear it when it goes.
-  std::string positionShown;
+  // The extent last shown at the end of row 25, to clear it when it goes.
+  std::string extentShown;
 };
 
 }  // namespace tw

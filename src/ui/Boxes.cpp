@@ -6,18 +6,21 @@
 
 namespace tw {
 
-void DrawDoubleBox(Program& p, int top, int left, int innerRows, Attr attr) {
-  DrawBox(p, Rect{top, left, innerRows, 31}, BoxStyle::Double, attr);
+Region DrawDoubleBox(Program& p, int top, int left, int innerRows, Attr attr) {
+  const Rect box{top, left, innerRows, 31};
+  DrawBox(p, box, BoxStyle::Double, attr);
+  return BoxRegion(box);
 }
 
-void SelectBox(Program& p) {
+Region SelectBox(Program& p) {
   bool edit = p.EditMode == kWorksheetOpen;
-  DrawDoubleBox(p, 11, 24, edit ? 5 : 4, role::kHint);
+  const Region drawn = DrawDoubleBox(p, 11, 24, edit ? 5 : 4, role::kHint);
   PrintAt(p, 12, 30, Chr(16) + " PLEASE SELECT ONE: " + Chr(17));
   PrintAt(p, 13, 25, std::string("<Enter>= CONTINUE ") + (edit ? "EDITING" : ""));
   PrintAt(p, 14, 26, std::string("<ESC> = ") + (p.ReturnLine > 0 ? "RETURN TO LAST FILE" : "EXIT BACK TO MENU"));
   PrintAt(p, 15, 26, std::string("  P   = PRINT ") + (edit ? "WORKSHEET" : "DOCUMENT"));
   if (edit) PrintAt(p, 16, 26, "  S   = SAVE WORKSHEET ON DISK");
+  return drawn;
 }
 
 Whereabouts ChoiceWhereabouts(const Program& p) {

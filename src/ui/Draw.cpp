@@ -47,12 +47,13 @@ void DrawBoxShadow(Program& p, const Rect& box) {
 
 void PrintAt(Program& p, int row, int col, Attr a, const std::string& text) {
   if (a.meaning == Meaning::Message) RememberMessage(p, text);
-  const bool marked = a.meaning == Meaning::Selection && ForScreenReader(p) && !text.empty() && text[0] == ' ';
-  PrintAt(p, row, col, a.fg, a.bg, marked ? ">" + text.substr(1) : text);
+  PrintAt(p, row, col, a.fg, a.bg, text);
 }
 
 void ShowAnswerMarker(Program& p, int row, int col) {
-  PrintAt(p, row, col - 1, role::kAnswerMark, std::string(1, kAnswerMarker));
+  // For a screen reader the cursor shows where the answer goes; the marker
+  // would be spoken with every question.
+  PrintAt(p, row, col - 1, role::kAnswerMark, ForScreenReader(p) ? std::string(" ") : std::string(1, kAnswerMarker));
 }
 
 }  // namespace tw

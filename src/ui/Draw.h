@@ -9,8 +9,10 @@
 namespace tw {
 
 // What a text drawn in a role is, beyond its colours: a notice Ctrl-G
-// repeats, or the selection, which a screen reader is told with a marker.
-enum class Meaning { Text, Message, Selection };
+// repeats. (The selection needs no meaning of its own: a screen reader finds
+// it where the cursor is, and a marker on it would have the row it left
+// spoken at every move.)
+enum class Meaning { Text, Message };
 
 // A cell attribute: foreground 0..15 (plus kBlink), background 0..7.
 struct Attr {
@@ -66,11 +68,11 @@ inline constexpr Attr kMenuTitle{15, 4};
 inline constexpr Attr kItemLetter{15, 0};
 inline constexpr Attr kItemCode{7, 0};
 inline constexpr Attr kItemText{6, 0};
-inline constexpr Attr kBar{0, 7, Meaning::Selection};
+inline constexpr Attr kBar{0, 7};
 inline constexpr Attr kMenuBar{7, 1};
-inline constexpr Attr kMenuBarCurrent{0, 7, Meaning::Selection};
+inline constexpr Attr kMenuBarCurrent{0, 7};
 inline constexpr Attr kMonoMenuBar{0, 7};
-inline constexpr Attr kMonoMenuBarCurrent{15, 0, Meaning::Selection};
+inline constexpr Attr kMonoMenuBarCurrent{15, 0};
 inline constexpr Attr kTitleBox{7, 1};
 inline constexpr Attr kTitleBanner{15, 1};
 inline constexpr Attr kMonoTitleBox{0, 7};
@@ -123,9 +125,7 @@ inline constexpr Attr kSearchNotice{0, 3, Meaning::Message};
 }  // namespace role
 
 inline void Color(Program& p, Attr a) { p.svc.screen.Color(a.fg, a.bg); }
-// Text in a role. A message is remembered for Ctrl-G; the selection, which
-// begins with a blank, carries the marker ">" there in the screen-reader
-// mode.
+// Text in a role. A message is remembered for Ctrl-G.
 void PrintAt(Program& p, int row, int col, Attr a, const std::string& text);
 
 // A box's place: its top-left corner and the size of its inside.

@@ -1,6 +1,7 @@
 // The main screen's layers, the dialog window, the clearing routines and
 // the four screen textures.
 #include "platform/Basic.h"
+#include "ui/Access.h"
 #include "ui/Draw.h"
 #include "ui/Ui.h"
 #include "ui/Vocabulary.h"
@@ -57,8 +58,17 @@ void DrawBackground(Program& p) {
   }
 }
 
+// The menu's keys in words for a screen reader: the arrows, the bracket of
+// "<-'" and the corners of the Enter key are not spoken, or spoken as
+// noise, and Fenrir's own keys take F1 there.
+constexpr const char* kKeysInWords = "F1 or question mark: help. Left, Right: menus. Up, Down: move. Enter: run.";
+
 void DrawStatusLine(Program& p) {
   PrintAt(p, 25, 1, role::kStatus, Repeat(' ', 79));
+  if (ForScreenReader(p)) {
+    PrintAt(p, 25, 1, kKeysInWords);
+    return;
+  }
   Locate(p, 25, 1);
   struct Run {
     Attr attr;
@@ -91,8 +101,14 @@ void DrawTitleBox(Program& p) {
           std::string(kBannerStart) + kPublicationNotice + p.BannerCredit);
 }
 
+namespace {
+constexpr Rect kDialogWindow{8, 45, 10, 29};
+}  // namespace
+
+Region DialogWindowRegion() { return BoxRegion(kDialogWindow); }
+
 void DrawDialogWindow(Program& p, DialogTitle title) {
-  const Rect window{8, 45, 10, 29};
+  const Rect& window = kDialogWindow;
   DrawBox(p, window, BoxStyle::Window, role::kWindow);
   DrawBoxShadow(p, window);
   if (title == DialogTitle::Help)

@@ -55,7 +55,8 @@ struct ViewerReturn {
   int SavedBottom = 0;    // WindowBottom a cross-reference left, put back on return; 0 none
   int XrefLine = 0;       // the cross-reference line Enter opens (the first in view); 0 none
   // For a screen reader the reading line moves with the cursor: its row in
-  // the window, 0 (top) to 12, and the row a cross-reference left.
+  // the window, 0 (top) to 12 in the viewer and 0 to 9 in the index scan,
+  // and the row a cross-reference left.
   int ReadingRow = 0;
   int SavedReadingRow = -1;  // -1 none
   // kWorksheetOpen while a worksheet is open, else "".

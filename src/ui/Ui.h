@@ -30,6 +30,9 @@ void DrawTitleBox(Program& p);
 // The dialog window and the menu pane; help shows its own title on it.
 enum class DialogTitle { Dialog, Help };
 void DrawDialogWindow(Program& p, DialogTitle title = DialogTitle::Dialog);
+// The cells of the dialog window's frame and inside, which a screen reader
+// is given alone while a command or help uses it.
+Region DialogWindowRegion();
 void EraseDialogWindow(Program& p);
 void ClearMenuPane(Program& p);
 void ClearDialog(Program& p);
@@ -37,11 +40,11 @@ void BlankDialogInterior(Program& p);
 void ShowEscHint(Program& p);
 
 // A double-line box of 31 columns inside; the text after it is written in
-// the same colour.
-void DrawDoubleBox(Program& p, int top, int left, int innerRows, Attr attr);
+// the same colour. Returns the cells it covers.
+Region DrawDoubleBox(Program& p, int top, int left, int innerRows, Attr attr);
 // The selection dialog: edit form while a worksheet is open, else the
-// document form.
-void SelectBox(Program& p);
+// document form. Returns the cells it covers.
+Region SelectBox(Program& p);
 // What Ctrl-G says of the selection dialog.
 Whereabouts ChoiceWhereabouts(const Program& p);
 

@@ -331,7 +331,8 @@ Whereabouts EditorWhereabouts(const Program& p, const std::string& title) {
   const int lines = std::max(1, p.PrintEnd - p.PrintFrom + 1);
   const int line = std::clamp(CurrentLine(p) - p.PrintFrom + 1, 1, lines);
   return {"Worksheet editor: " + title, "line " + std::to_string(line) + " of " + std::to_string(lines),
-          "Up Down PgUp PgDn move, Enter edits, + adds, - removes, F2 undo, Ins insert/overwrite, Esc save or print"};
+          "Up Down PgUp PgDn move, Enter edits, plus adds, minus removes, F2 undo, Ins insert or overwrite, Esc save or print",
+          std::to_string(lines) + " lines"};
 }
 
 }  // namespace
@@ -343,6 +344,8 @@ void ShowTypingMode(Program& p) {
 
 void ShowUndoHint(Program& p) {
   if (p.UndoKind.empty()) return EraseUndoHint(p);
+  // In words for a screen reader, which would say the dash and not the "?".
+  if (ForScreenReader(p)) return PrintAt(p, 25, 1, role::kStatus, "F2: undo  ");
   PrintAt(p, 25, 1, role::kStatusKey, "  F2");
   Color(p, role::kStatusKeyName);
   Print(p, "-UNDO?");

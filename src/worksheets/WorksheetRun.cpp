@@ -212,8 +212,8 @@ Next WorksheetRun::Run() {
   PlainInterruptKeys unsaved(p_.svc.keyboard);
   for (;;) {
     EditWorksheet(p_, names_.title);
-    SelectBox(p_);
-    ScreenContext box(p_, [this] { return ChoiceWhereabouts(p_); }, ScreenContext::Opening::Announced);
+    const Region drawn = SelectBox(p_);
+    ScreenContext box(p_, [this] { return ChoiceWhereabouts(p_); }, ScreenContext::Opening::Announced, drawn);
     std::string k;
     for (;;) {
       k = WaitKeyAt(p_, 13, 25);  // the first choice

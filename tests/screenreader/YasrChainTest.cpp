@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "screenreader/ScreenReaderPane.h"
+#include "screenreader/YasrPane.h"
 #include "screenreader/Walk.h"
 
 namespace tw::test::sr {
@@ -42,7 +42,7 @@ std::string AsciiTextFrom(const std::string& row, int col) {
 
 TEST_P(YasrChain, SpeaksTheMainScreen) {
   REQUIRE_SCREEN_READER_TOOLS();
-  ScreenReaderPane pane(Options(true));
+  YasrPane pane(Options(true));
   ASSERT_TRUE(pane.WaitShows("F1-HELP")) << pane.Report();
   EXPECT_TRUE(pane.WaitSpoken("Enter data about company").has_value()) << pane.Report();
   EXPECT_TRUE(pane.WaitSpoken("MAIN").has_value()) << pane.Report();
@@ -60,7 +60,7 @@ TEST_P(YasrChain, SpeaksTheMainScreen) {
 
 TEST_P(YasrChain, SayLineReadsTheLineOfTheCursor) {
   REQUIRE_SCREEN_READER_TOOLS();
-  ScreenReaderPane pane(Options(true));
+  YasrPane pane(Options(true));
   ASSERT_TRUE(pane.WaitShows("F1-HELP")) << pane.Report();
   pane.Key("Down");
   pane.Key("Down");
@@ -77,7 +77,7 @@ TEST_P(YasrChain, SayLineReadsTheLineOfTheCursor) {
 
 TEST_P(YasrChain, TheWalkGoesThrough) {
   REQUIRE_SCREEN_READER_TOOLS();
-  ScreenReaderPane pane(Options(false));
+  YasrPane pane(Options(false));
   WalkRecord walk = WalkThrough(pane);
   ASSERT_TRUE(walk.Done()) << walk.failure;
   EXPECT_GT(walk.steps.back().to, walk.steps.front().from) << "the walk was silent";

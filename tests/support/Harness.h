@@ -120,6 +120,8 @@ std::string CompareWithGolden24(const Screen& screen, int droppedRow, const std:
 // attributes) and where the cursor stands, at 25 rows or, with `rows24`, as
 // a terminal of 24 rows shows it; compared with tests/screens_reader/.
 std::string RenderForScreenReader(const Screen& screen, int droppedRow = 0);
+// One row as a screen reader is given it (80 characters).
+std::string ReaderRow(const Screen& screen, int row);
 std::string CompareWithReaderGolden(const Screen& screen, const std::string& name, bool rows24 = false);
 
 // A topic-format file from lines (CR LF each, bytes as given).

@@ -68,6 +68,8 @@ std::string CompareWithGolden24(const Screen& screen, int droppedRow, const std:
                          std::string(TRADEWISE_TEST_SCREENS24) + "/" + name + ".txt");
 }
 
+std::string ReaderRow(const Screen& screen, int row) { return ScreenReaderText(screen, row); }
+
 std::string RenderForScreenReader(const Screen& screen, int droppedRow) {
   std::string text;
   for (int r = 1; r <= kRows; ++r) {

@@ -81,22 +81,5 @@ TEST(Capabilities, LookOfCells) {
   for (const Case& c : cases) EXPECT_EQ(LookOf(c.cell, c.mode), c.look) << c.what;
 }
 
-TEST(Capabilities, ScreenReaderLookIsPlain) {
-  struct Case {
-    const char* what;
-    Cell cell;
-    CellLook look;
-  };
-  const Case cases[] = {
-      {"the bar, black on light grey", {'x', 0, 7, false}, {}},
-      {"bright white on light grey", {'x', 15, 7, false}, {}},
-      {"the hot letter, white on black", {'S', 15, 0, false}, {}},
-      {"an item's text, brown on black", {'t', 6, 0, false}, {}},
-      {"blinking white on blue", {'x', 15, 1, true}, {}},
-      {"black on black", {'x', 0, 0, false}, {-1, -1, false, false, false, true}},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ScreenReaderLookOf(c.cell), c.look) << c.what;
-}
-
 }  // namespace
 }  // namespace tw

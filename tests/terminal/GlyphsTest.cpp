@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace tw {
@@ -78,6 +80,41 @@ TEST(Glyphs, ForAScreenReaderOnlyASCIIAndNoDecoration) {
       {176, ' '}, {178, ' '}, {196, ' '}, {201, ' '}, {219, ' '}, {223, ' '}, {22, ' '},  {241, '+'},
   };
   for (const Case& c : cases) EXPECT_EQ(ScreenReaderGlyphFor(static_cast<std::uint8_t>(c.code)), c.ascii) << c.code;
+}
+
+// A row as a screen reader is given it: what is unseen or decoration is
+// blank, the rest as written.
+TEST(Glyphs, ARowForAScreenReaderLeavesOutWhatIsNotText) {
+  struct Case {
+    const char* what;
+    std::string written;  // at column 3 of row 5, light grey on black
+    int fg, bg;
+    std::optional<Region> box;
+    std::string heard;  // from column 3
+  };
+  const Case cases[] = {
+      {"plain text", "TOPIC INDEX", 7, 0, {}, "TOPIC INDEX"},
+      {"black on black is unseen", "HIDDEN", 0, 0, {}, "      "},
+      {"black on grey is seen", "SHOWN", 0, 7, {}, "SHOWN"},
+      {"a rule of one sign", "TITLE ==== END", 7, 0, {}, "TITLE      END"},
+      {"an underline", "Name: ________", 7, 0, {}, "Name:         "},
+      {"three of a sign are text", "Franchises---pros", 7, 0, {}, "Franchises---pros"},
+      {"dots after a name are text", "is OHIO...", 7, 0, {}, "is OHIO..."},
+      {"beside an open box", "MENU  [BOX]", 7, 0, Region{4, 9, 6, 13}, "      [BOX]"},
+      {"a box on other rows", "MENU", 7, 0, Region{10, 9, 12, 13}, "MENU"},
+  };
+  for (const Case& c : cases) {
+    Screen screen;
+    screen.Locate(5, 3);
+    screen.Color(c.fg, c.bg);
+    screen.Print(c.written);
+    if (c.box) screen.PushAlone(*c.box);
+    EXPECT_EQ(ScreenReaderText(screen, 5).substr(2, c.heard.size()), c.heard) << c.what;
+    if (c.box) {
+      screen.PopAlone();
+      EXPECT_EQ(ScreenReaderText(screen, 5).substr(2, c.written.size()), c.written) << c.what << ", closed";
+    }
+  }
 }
 
 // The background texture (176 with its shadows 178, or a blank with 177)

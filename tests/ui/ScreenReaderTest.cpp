@@ -1,7 +1,7 @@
 // The screen-reader mode on the grid and Ctrl-G in both modes: what each
-// kind of screen says of itself, the selection's marker, the reading line
-// of the viewer, the positions on the last row, and the mode's golden
-// screens.
+// kind of screen says of itself, moves that change nothing but the cursor,
+// the reading line of the viewer, the extents on the last row, boxes given
+// their rows alone, and the mode's golden screens.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -129,22 +129,82 @@ TEST(WhereAmI, RepeatsTheLastMessage) {
   EXPECT_NE(shown.find("Last message: ...PRINTING COMPLETED..."), std::string::npos) << shown;
 }
 
-TEST(ScreenReaderMode, TheSelectionAndTheActiveMenuCarryAMarkerThatMovesWithThem) {
-  Scenario reader;
-  AtMenu(reader, true).Keys({"Down", "Down"});
-  reader.Run();
-  EXPECT_EQ(reader.Row(11, 6, 6), ">INDX ");
-  EXPECT_EQ(reader.Row(10, 6, 2), " S") << "the marker left the item before";
-  EXPECT_EQ(reader.Row(4, 4, 6), ">MAIN ");
+// What a screen reader is given at each wait for a key: the rows as it
+// reads them and the cursor's row.
+struct ReaderFrameSeen {
+  std::vector<std::string> rows;
+  int cursorRow = 0;
+};
+std::vector<ReaderFrameSeen> FramesAtWaits(Scenario& s) {
+  std::vector<ReaderFrameSeen> frames;
+  s.keyboard().OnFrame([&] {
+    ReaderFrameSeen f;
+    for (int r = 1; r <= kRows; ++r) f.rows.push_back(test::ReaderRow(s.screen(), r));
+    f.cursorRow = s.screen().Row();
+    frames.push_back(f);
+  });
+  s.Run();
+  return frames;
+}
+
+// A move within what is shown changes no row a reader is given (a marker
+// leaving a row, a position on the last row, a pointer, a hint would each
+// be spoken in place of the line): only the cursor goes to the line, which
+// is then what both kinds of reader say.
+TEST(ScreenReaderMode, AMoveChangesNothingButWhereTheCursorIs) {
+  // The summary comparison of legal forms: four pages on, its first named
+  // topic is seven lines below the top of the window.
+  std::vector<std::string> toNamedTopic = {"Right", "Down", "Enter", "PgDn", "PgDn", "PgDn", "PgDn"};
+  toNamedTopic.insert(toNamedTopic.end(), 6, "Down");
+  struct Case {
+    const char* name;
+    std::vector<std::string> reach;
+    std::string move;
+    int rows;  // how far the cursor goes
+    bool firm = false;
+    bool onNamedTopic = false;  // the line moved to names a topic Enter opens
+  };
+  const Case cases[] = {
+      {"menu down", {}, "Down", 1},
+      {"menu up past the top", {}, "Up", 8},
+      {"menu by letter", {}, "s", 1},
+      {"index down", {"i", "Enter", "Up", "Up"}, "Down", 1},
+      {"viewer down", {"Right", "Enter"}, "Down", 1},
+      {"viewer onto a named topic", toNamedTopic, "Down", 1, false, true},
+      {"checklist down", {"Left", "s", "Enter"}, "Down", 1, true},
+  };
+  for (const Case& c : cases) {
+    Scenario s;
+    AtMenu(s, true);
+    if (c.firm) s.HomeFile("FIRMINFO.QDX", FirmProfileBytes(test::Firm()));
+    for (const std::string& k : c.reach) s.Key(k);
+    s.Key(c.move);
+    const std::vector<ReaderFrameSeen> frames = FramesAtWaits(s);
+    ASSERT_GE(frames.size(), 2u) << c.name;
+    const ReaderFrameSeen& before = frames[frames.size() - 2];
+    const ReaderFrameSeen& after = frames.back();
+    for (int r = 0; r < kRows; ++r) EXPECT_EQ(after.rows[r], before.rows[r]) << c.name << ", row " << r + 1;
+    EXPECT_EQ(after.cursorRow, before.cursorRow + c.rows) << c.name;
+    if (c.onNamedTopic) EXPECT_GT(s.program().XrefLine, 0) << c.name;
+  }
+}
+
+TEST(ScreenReaderMode, TheSelectionHasNoMarkerAndTheCursorOnIt) {
+  Scenario s;
+  AtMenu(s, true).Keys({"Down", "Down"});
+  s.Run();
+  EXPECT_EQ(test::ReaderRow(s.screen(), 11).substr(5, 6), " INDX ");
+  EXPECT_EQ(test::ReaderRow(s.screen(), 4).substr(3, 6), " MAIN ");
+  EXPECT_EQ(std::make_pair(s.screen().Row(), s.screen().Col()), std::make_pair(11, 7));
+  // A new menu is news: its title and items are read; the bar of titles
+  // does not change.
   Scenario next;
   AtMenu(next, true).Keys({"Right"});
-  next.Run();
-  EXPECT_EQ(next.Row(4, 4, 2), " M");
-  EXPECT_EQ(next.Row(4, 12, 6), ">Busin");
-  Scenario normal;
-  AtMenu(normal, false).Keys({"Down", "Down"});
-  normal.Run();
-  EXPECT_EQ(normal.Row(11, 6, 6), " INDX ") << "no marker without the mode";
+  const std::vector<ReaderFrameSeen> frames = FramesAtWaits(next);
+  ASSERT_GE(frames.size(), 2u);
+  EXPECT_EQ(frames.back().rows[3], frames.front().rows[3]);
+  EXPECT_NE(frames.back().rows[7].find("Business Start Up MENU"), std::string::npos) << frames.back().rows[7];
+  EXPECT_EQ(frames.back().cursorRow, 9);
 }
 
 // The viewer in the mode after some Downs: the window's top, the reading
@@ -175,7 +235,8 @@ TEST(ScreenReaderMode, TheReadingLineMovesBeforeTheWindowScrolls) {
   const Reading scrolled = ReadAfterDowns(23);
   EXPECT_EQ(scrolled.line, start.line + 23);
   EXPECT_EQ(scrolled.row, 21) << "on the bottom row once the window scrolls";
-  EXPECT_NE(scrolled.lastRow.find("Line 24 of "), std::string::npos) << scrolled.lastRow;
+  EXPECT_NE(start.lastRow.find(" lines"), std::string::npos) << start.lastRow;
+  EXPECT_EQ(scrolled.lastRow, start.lastRow) << "the last row does not follow the line";
 }
 
 TEST(ScreenReaderMode, EnterOpensTheDetailOfTheLineBeingRead) {
@@ -193,30 +254,37 @@ TEST(ScreenReaderMode, EnterOpensTheDetailOfTheLineBeingRead) {
   for (int line = p.WindowTop + p.ReadingRow; p.TextLines[line].find('\\') != 71; ++line) ++downs;
   std::unique_ptr<Scenario> onIt = checklist(downs, false);
   const Program& q = onIt->program();
-  EXPECT_EQ(onIt->Row(q.ReadingRow + 9, 5, 10), "  MORE?  " + std::string(1, '\x10')) << "on the line being read";
+  EXPECT_EQ(onIt->Row(q.ReadingRow + 9, 5, 10), "  MORE?   ") << "said on the line being read";
   std::unique_ptr<Scenario> opened = checklist(downs, true);
   EXPECT_EQ(opened->program().ViewMode, "ON") << "its detail opened";
   EXPECT_EQ(opened->program().ReturnLine, q.WindowTop + q.ReadingRow) << "and will come back to it";
 }
 
-TEST(ScreenReaderMode, PositionsInWordsAtTheEndOfTheLastRow) {
+// The last row's end says how much a screen holds, which no move changes;
+// where it is, Ctrl-G says.
+TEST(ScreenReaderMode, ExtentsInWordsAtTheEndOfTheLastRow) {
   struct Case {
     std::vector<std::string> keys;
-    const char* position;
+    const char* extent;  // "" for none
   };
   const Case cases[] = {
-      {{"Enter"}, "Question 1 of "},
-      {{"Enter", "ACME", "Enter"}, "Question 2 of "},
-      {{"t", "t", "Enter", "Enter", "B"}, "Question 2 of 10"},
-      {{"i", "Enter", "Down"}, "Entry 2 of 138"},
-      {kToWorksheet, "Line 1 of "},
+      {{"Enter"}, ""},
+      {{"Enter", "ACME", "Enter"}, ""},
+      {{"i", "Enter"}, "138 entries"},
+      {{"i", "Enter", "PgDn", "Down"}, "138 entries"},
+      {{"Right", "Enter", "PgDn"}, " lines"},
+      {kToWorksheet, " lines"},
   };
   for (const Case& c : cases) {
     Scenario s;
     AtMenu(s, true);
     for (const std::string& k : c.keys) s.Key(k);
-    const std::string last = LastRowsAtLastWait(s).substr(80);
-    EXPECT_NE(last.substr(61).find(c.position), std::string::npos) << c.keys.front() << ": " << last;
+    const std::string end = LastRowsAtLastWait(s).substr(80 + 61);
+    if (*c.extent == '\0')
+      EXPECT_EQ(end.find_first_not_of(' '), std::string::npos) << c.keys.front() << ": " << end;
+    else
+      EXPECT_NE(end.find(c.extent), std::string::npos) << c.keys.front() << ": " << end;
+    EXPECT_EQ(end.find("ine "), std::string::npos) << "no position: " << end;
   }
 }
 
@@ -274,6 +342,8 @@ TEST(ScreenReaderMode, GoldenScreens) {
       {"menu", {"Down"}},
       {"help", {"F1"}},
       {"viewer", {"Right", "Down", "Enter", "Down", "Down"}},
+      {"viewer-box", {"Right", "Down", "Enter", "Down", "Down", "Esc"}},
+      {"index", {"i", "Enter", "Down", "Down"}},
       {"question", {"Enter", "ACME TOOLS", "Enter"}},
       {"editor", {"Right", "p", "Enter", "S", "Enter", "End", "Enter", "Two trucks"}},
   };

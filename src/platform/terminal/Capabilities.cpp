@@ -51,10 +51,4 @@ CellLook LookOf(const Cell& cell, ColourMode mode) {
   return look;
 }
 
-CellLook ScreenReaderLookOf(const Cell& cell) {
-  CellLook look;
-  look.hidden = cell.fg == 0 && (cell.bg & 7) == 0;
-  return look;
-}
-
 }  // namespace tw

@@ -46,12 +46,5 @@ struct CellLook {
 };
 
 CellLook LookOf(const Cell& cell, ColourMode mode);
-// For a screen reader: the terminal's own colours and no attribute at all.
-// A screen reader speaks what arrives in pieces split at each attribute
-// change, so bold, blink and colour would cut a phrase; reverse video for
-// the bar would have the item it leaves spoken again at every move, and
-// some terminals' attribute reset is spoken as a stray letter. The
-// selection carries a text marker instead. Black on black stays unseen.
-CellLook ScreenReaderLookOf(const Cell& cell);
 
 }  // namespace tw

@@ -1,5 +1,7 @@
 #include "platform/terminal/Glyphs.h"
 
+#include <cctype>
+
 #include "platform/Cp437.h"
 
 namespace tw {
@@ -54,17 +56,39 @@ constexpr SpokenSymbol kSpokenSymbols[] = {
 // The shades, the box-drawing lines and the blocks.
 constexpr bool IsDecoration(std::uint8_t code) { return code >= 176 && code <= 223; }
 
+// A run of one sign drawn as a rule or an underline ("====", "____") is
+// decoration: a reader would say "28 equals".
+constexpr std::size_t kRuleRun = 4;
+
+void BlankRules(std::string& text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    std::size_t end = at + 1;
+    while (end < text.size() && text[end] == text[at]) ++end;
+    if (std::ispunct(c) && end - at >= kRuleRun) text.replace(at, end - at, end - at, ' ');
+    at = end;
+  }
+}
+
+// Black on black is unseen, and so is what lies beside an open box.
+bool Heard(const Screen& screen, int row, int col) {
+  const Cell& cell = screen.At(row, col);
+  return screen.ShownAlone(row, col) && !(cell.fg == 0 && cell.bg == 0);
+}
+
 }  // namespace
 
 std::string ScreenReaderText(const Screen& screen, int row) {
   constexpr std::uint8_t kEnterSymbol[] = {17, 196, 217};
   std::string text;
-  for (int col = 1; col <= kCols; ++col) text += ScreenReaderGlyphFor(screen.At(row, col).ch);
+  for (int col = 1; col <= kCols; ++col)
+    text += Heard(screen, row, col) ? ScreenReaderGlyphFor(screen.At(row, col).ch) : ' ';
   for (int col = 1; col + 2 <= kCols; ++col) {
     if (screen.At(row, col).ch == kEnterSymbol[0] && screen.At(row, col + 1).ch == kEnterSymbol[1] &&
-        screen.At(row, col + 2).ch == kEnterSymbol[2])
+        screen.At(row, col + 2).ch == kEnterSymbol[2] && screen.ShownAlone(row, col))
       text.replace(static_cast<std::size_t>(col - 1), 3, "<-'");
   }
+  BlankRules(text);
   return text;
 }
 

@@ -28,7 +28,11 @@ char ScreenReaderGlyphFor(std::uint8_t code);
 
 // A row of the grid as a screen reader is given it: 80 printable ASCII
 // characters, the Enter key's symbol (a pointer, a line and a corner drawn
-// together) as "<-'".
+// together) as "<-'"; blanks for black on black, for the cells beside an
+// open box on its rows, and for a rule or underline drawn as a run of one
+// sign. A screen reader needs no colours or attributes: it speaks what
+// arrives in pieces split at each attribute change, and the bar's reverse
+// video would have the item it leaves spoken again at every move.
 std::string ScreenReaderText(const Screen& screen, int row);
 
 }  // namespace tw

@@ -12,6 +12,7 @@
 #include "platform/terminal/ColourPairs.h"
 #include "platform/terminal/Glyphs.h"
 #include "platform/terminal/Placement.h"
+#include "platform/terminal/ReaderFrame.h"
 
 namespace tw {
 
@@ -27,10 +28,12 @@ class Presenter {
   // Whether the terminal is smaller than the grid with one row left out.
   static bool TooSmall();
   // Shows the grid if it, the cursor or the window changed since last
-  // shown, or a redraw is due.
-  void Present();
+  // shown, or a redraw is due. Where the program only shows something
+  // while time passes (a tone, a pause), not waiting for the user, a
+  // screen reader's cursor stays where the user last was: placeCursor false.
+  void Present(bool placeCursor = true);
   // Shows the grid now.
-  void Redraw();
+  void Redraw(bool placeCursor = true);
   // The next Present repaints the whole terminal.
   void Invalidate() { fullRedraw_ = true; }
   // In place of the grid: asks for a larger terminal, and says how to quit
@@ -50,6 +53,11 @@ class Presenter {
   // Cells first .. last (0-based columns) of grid row r.
   void DrawCells(int r, int first, int last);
   void PlaceCursor();
+  // Through the library: only the cells changed, or all of them.
+  void PresentThroughLibrary(bool moved);
+  // The screen-reader mode's frame, written in one piece.
+  void PresentForReader(bool all, bool placeCursor);
+  void SetCursorVisibility(bool visible);
   // The look and the character of a grid cell as the terminal gets it.
   CellLook Look(const Cell& cell) const;
   short PairFor(int fg, int bg);
@@ -68,6 +76,12 @@ class Presenter {
   int presentedRow_ = 0, presentedCol_ = 0;  // the grid cursor last shown
   int presentedLines_ = 0, presentedCols_ = 0;
   bool cursorShown_ = false;  // whether the hardware cursor is on
+  // The screen-reader mode: its control strings, the rows the terminal
+  // shows (none known before the first frame), the cell the cursor is on.
+  ReaderControls readerControls_;
+  ReaderRows readerShown_{};
+  bool readerShownKnown_ = false;
+  int readerCursorRow_ = 1, readerCursorCol_ = 1;
   bool fullRedraw_ = true;
 };
 

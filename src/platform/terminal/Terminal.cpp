@@ -207,10 +207,10 @@ void Terminal::FollowSize() {
   presenter_.Invalidate();
 }
 
-void Terminal::Present() {
+void Terminal::Present(bool waiting) {
   if (!started_) return;
   if (Presenter::TooSmall()) WaitForSize();
-  presenter_.Present();
+  presenter_.Present(waiting);
   reader_.SetPlacement(presenter_.Placement());
 }
 
@@ -240,11 +240,11 @@ bool Terminal::ReadInput(int timeoutMs) {
   return got;
 }
 
-void Terminal::Sleep(std::chrono::milliseconds duration) {
+void Terminal::Sleep(std::chrono::milliseconds duration, bool showing) {
   auto deadline = std::chrono::steady_clock::now() + duration;
   for (;;) {
     CheckSignals();
-    Present();
+    if (showing) Present(false);
     auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
     if (left <= 0) return;
     ReadInput(static_cast<int>(std::min<long long>(left, std::numeric_limits<int>::max())));
@@ -291,20 +291,23 @@ std::string Terminal::Today() { return fixedDate_.empty() ? SystemDate() : fixed
 
 void Terminal::Pause(int seconds) {
   RequireStarted();
-  Sleep(std::chrono::milliseconds(std::max(seconds, 0) * 1000LL));
+  Sleep(std::chrono::milliseconds(std::max(seconds, 0) * 1000LL), true);
 }
 
 void Terminal::Ticks(int n) {
   RequireStarted();
-  Sleep(TickDuration(n));
+  Sleep(TickDuration(n), true);
 }
 
 void Terminal::Tone(int hz, int ticks) {
   RequireStarted();
   CheckSignals();
-  Present();
+  // A screen reader hears what a key changed in one piece, when the program
+  // next waits: a tone on the way there shows nothing of it yet.
+  const bool showing = !options_.screenReader;
+  if (showing) Present();
   bell_.Tone(hz);
-  Ticks(ticks);
+  Sleep(TickDuration(ticks), showing);
 }
 
 bool Terminal::IsMonochrome() {

@@ -73,11 +73,13 @@ class Terminal final : public Keyboard, public Clock, public Speaker, public Dis
   void CheckSignals();
   void Suspend();
   void FollowSize();
-  void Present();
+  // Shows the grid; `waiting` when the program waits for the user there,
+  // which is where a screen reader's cursor goes.
+  void Present(bool waiting = true);
   void WaitForSize();
-  // Lets the duration pass, acting on signals and showing changes meanwhile;
-  // keys typed meanwhile wait in the queue.
-  void Sleep(std::chrono::milliseconds duration);
+  // Lets the duration pass, acting on signals and, when `showing`, showing
+  // changes meanwhile; keys typed meanwhile wait in the queue.
+  void Sleep(std::chrono::milliseconds duration, bool showing);
   // Reads input into the key queue (a new size asks for a redraw); false
   // when nothing arrived.
   bool ReadInput(int timeoutMs);
