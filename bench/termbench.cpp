@@ -374,7 +374,7 @@ void Install(Bench& b, Session& s, int quietMs) {
   b.Add("start: first frame (setup)", b.FirstFrame(s));
   Expect(s, "Is the current configuration");
   const std::pair<const char*, const char*> steps[] = {
-      {"y", "NORTH DAKOTA"}, {"36", nullptr}, {"Enter", "IS THIS CORRECT?"}, {"y", "Press any key"}, {"x", "F1-HELP"}};
+      {"y", "NORTH DAKOTA"}, {"36", nullptr}, {"Enter", "IS THIS CORRECT?"}, {"y", "Press any key"}, {"x", "Enter data about company"}};
   for (const auto& [key, shows] : steps) {
     s.Send(s.Key(key));
     if (shows) Expect(s, shows);
@@ -405,7 +405,7 @@ void Run(const Options& o, const fs::path& home) {
   }
   Session s(o, home);
   b.Add("start: first frame (menu)", b.FirstFrame(s));
-  Expect(s, "F1-HELP");
+  Expect(s, "Enter data about company");  // the MAIN menu, in either mode
   b.Repeat(s, "menu bar move (Down/Up)", {"Down", "Up"});
   b.Repeat(s, "menu switch (Right)", {"Right"});
   for (int i = 0; i < 5 && !s.Shown().Contains("MAIN MENU"); ++i) b.Press(s, "Right");
