@@ -146,7 +146,9 @@ TEST_P(ScreenReaderMode, EachMoveSaysOneThingAndEveryScreenItsOwnLines) {
     ASSERT_FALSE(line.empty()) << m.step;
     ASSERT_EQ(said.size(), 1u) << m.step << ": " << Listed(said);
     EXPECT_EQ(said.front(), line) << m.step;
-    if (*m.left) EXPECT_FALSE(AnySays(said, m.left)) << m.step << ": " << Listed(said);
+    if (*m.left) {
+      EXPECT_FALSE(AnySays(said, m.left)) << m.step << ": " << Listed(said);
+    }
   }
 
   // A page reads from the line the cursor is on, the page's first.
@@ -171,7 +173,9 @@ TEST_P(ScreenReaderMode, EachMoveSaysOneThingAndEveryScreenItsOwnLines) {
   for (int row = 12; row <= 15; ++row) {
     const std::string beside = BesideBefore(walk, "topic: Esc box", row, 24, 56);
     for (const std::string& part : {beside.substr(0, beside.find('|')), beside.substr(beside.find('|') + 1)})
-      if (part.size() > 3) EXPECT_FALSE(AnySays(box, part)) << "row " << row << " [" << part << "] " << Listed(box);
+      if (part.size() > 3) {
+        EXPECT_FALSE(AnySays(box, part)) << "row " << row << " [" << part << "] " << Listed(box);
+      }
   }
 
   // A screen that opens: its lines and how much it holds; the key help left

@@ -185,7 +185,9 @@ TEST(ScreenReaderMode, AMoveChangesNothingButWhereTheCursorIs) {
     const ReaderFrameSeen& after = frames.back();
     for (int r = 0; r < kRows; ++r) EXPECT_EQ(after.rows[r], before.rows[r]) << c.name << ", row " << r + 1;
     EXPECT_EQ(after.cursorRow, before.cursorRow + c.rows) << c.name;
-    if (c.onNamedTopic) EXPECT_GT(s.program().XrefLine, 0) << c.name;
+    if (c.onNamedTopic) {
+      EXPECT_GT(s.program().XrefLine, 0) << c.name;
+    }
   }
 }
 
@@ -280,10 +282,11 @@ TEST(ScreenReaderMode, ExtentsInWordsAtTheEndOfTheLastRow) {
     AtMenu(s, true);
     for (const std::string& k : c.keys) s.Key(k);
     const std::string end = LastRowsAtLastWait(s).substr(80 + 61);
-    if (*c.extent == '\0')
+    if (*c.extent == '\0') {
       EXPECT_EQ(end.find_first_not_of(' '), std::string::npos) << c.keys.front() << ": " << end;
-    else
+    } else {
       EXPECT_NE(end.find(c.extent), std::string::npos) << c.keys.front() << ": " << end;
+    }
     EXPECT_EQ(end.find("ine "), std::string::npos) << "no position: " << end;
   }
 }
