@@ -92,6 +92,8 @@ void StoreTextLine(Program& p, std::string line) {
 
 }  // namespace
 
+bool ReadsAsDirective(const std::string& field) { return HeaderCount(field) > 0 || field.rfind("@CODE:", 0) == 0; }
+
 void ReadTextFile(Program& p, const std::string& fileName) {
   FieldReader in(fileName, p.svc.files.Read(fileName));
   ++p.TextEnd;

@@ -23,6 +23,9 @@ enum class TopicEntry { FromMenu, FromIndex, FromViewer };
 void LoadTextFile(Program& p, const std::string& fileName);
 // The reader alone.
 void ReadTextFile(Program& p, const std::string& fileName);
+// Whether the reader takes a field for a header line or a passage mark
+// rather than a line of text.
+bool ReadsAsDirective(const std::string& field);
 // Disclaimer, closing line and block lines; then the viewer, unless a
 // worksheet is open (EditMode kWorksheetOpen), when its caller carries on.
 [[nodiscard]] Handover FinishText(Program& p);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/FieldReader.h"
+#include "topics/Topics.h"
 
 namespace tw {
 
@@ -40,8 +41,13 @@ std::string SavedWorksheetBytes(const Program& p) {
   for (int i = std::max(p.PrintFrom, 1); i <= last; ++i) {
     std::string line = p.TextLines[i];
     if (!line.empty() && line[0] == kAnswerMarker) line[0] = '>';
-    // Quoted, so commas and leading blanks come back as they went.
-    out += QuotedField(line) + "\r\n";
+    // Quoted, so commas and leading blanks come back as they went. A line
+    // the reader would take for a header or a passage mark once its quotes
+    // are blanks ("@\"1 in 5" becomes "@ 1 in 5") would be lost when the
+    // worksheet is continued: a blank before it keeps it a line.
+    std::string field = QuotedField(line);
+    if (ReadsAsDirective(field.substr(1, field.size() - 2))) field = QuotedField(" " + line);
+    out += field + "\r\n";
   }
   return out;
 }

@@ -175,6 +175,32 @@ TEST(WorksheetRun, RecordsFollowInsertedAndDeletedLines) {
   EXPECT_EQ(records[3], "\">" + Repeat(' ', 18) + Repeat('_', 52) + "\"");
 }
 
+// A line that holds a double quote is saved with a blank for it; where that
+// would make it read back as a header line ("@ 1 in 5"), it is saved with a
+// blank before it, so that continuing and saving again keeps every line.
+TEST(WorksheetRun, ALineThatWouldReadBackAsAHeaderIsKept) {
+  // The lines of a saved worksheet without the blanks that end them.
+  auto lines = [](const std::string& bytes) {
+    std::vector<std::string> out = Records(bytes);
+    for (std::string& r : out) r.erase(r.find_last_not_of(" \"") + 1).erase(0, 1);
+    return out;
+  };
+  std::string saved = test::Lines({"\"TITLE\"", "@\"1 in 5", "\">answer\""});
+  std::vector<std::string> once;
+  for (int round = 0; round < 2; ++round) {
+    Scenario s;
+    Mark(s, "").HomeFile("MARK.QDX", saved).Keys({"C", "Enter", "Esc", "S"});
+    s.Run();
+    saved = s.HomeFileBytes("MARK.QDX");
+    if (round == 0) {
+      once = lines(saved);
+      EXPECT_EQ(once, (std::vector<std::string>{"TITLE", " @ 1 in 5", ">answer"}));
+    } else {
+      EXPECT_EQ(lines(saved), once) << "saved again unchanged";
+    }
+  }
+}
+
 TEST(WorksheetRun, DisketteDriveAsksForTheSavedWorksheet) {
   const std::string saved = test::Lines({"\"TITLE\"", "\">from disk\""});
   {
