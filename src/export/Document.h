@@ -93,9 +93,10 @@ struct Disclaimer {
   std::string text;
 };
 
-// A worksheet's fill-in lines: the answers below a question. An empty
-// line is a line still to fill in.
+// A worksheet's question and the fill-in lines below it: the answers
+// written so far, "" for a line still to fill in.
 struct Answers {
+  std::string question;  // "" when a heading asks it
   std::vector<std::string> lines;
 };
 

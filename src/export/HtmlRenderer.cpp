@@ -23,16 +23,22 @@ nav ul { list-style: none; padding-left: 1.2em; }
 .fields { display: grid; grid-template-columns: max-content auto; gap: 0.2em 1em; }
 .fields dt { font-weight: bold; }
 .fields dd { margin: 0; }
-.answers { margin: 0.3em 0 1em 1.5em; }
-.answers p { margin: 0; min-height: 1.45em; border-bottom: 1px solid #777; }
+.question { margin: 0.8em 0; }
+.question > p { margin: 0.3em 0; }
+.answers { margin: 0.3em 0 1em 1.5em; padding-left: 0.6em; border-left: 3px solid #bbb; }
+.answers div { min-height: 1.45em; }
+.answers .fill { color: #777; letter-spacing: -0.05em; overflow: hidden; white-space: nowrap; }
 @media print {
   body { max-width: none; margin: 0; padding: 0; font-size: 11pt; }
   a { color: inherit; text-decoration: none; }
   nav { break-after: page; }
   h1, h2, h3, h4 { break-after: avoid; }
-  pre, .box, li, .answers p, .fields { break-inside: avoid; }
+  pre, .box, li, .question, .fields { break-inside: avoid; }
 }
 )";
+
+const std::string kFillLine = "<div class=\"fill\"><span role=\"img\" aria-label=\"a line to fill in\">" +
+                              std::string(40, '_') + "</span></div>\n";
 
 std::string Escape(std::string_view text) {
   std::string out;
@@ -145,10 +151,16 @@ class HtmlWriter {
   static std::string Render(const GuideNote& note) { return "<p class=\"note\">" + Escape(note.text) + "</p>"; }
   static std::string Render(const Disclaimer& d) { return "<p class=\"disclaimer\">" + Escape(d.text) + "</p>"; }
 
+  // The question and its answers in one group that a printed page keeps
+  // together; a line still to fill in is drawn with characters, so that a
+  // text browser shows it too.
   static std::string Render(const Answers& answers) {
-    std::string out = "<div class=\"answers\">\n";
-    for (const std::string& line : answers.lines) out += "<p>" + Escape(line) + "</p>\n";
-    return out + "</div>";
+    std::string out = "<div class=\"question\">\n";
+    if (!answers.question.empty()) out += "<p>" + Escape(answers.question) + "</p>\n";
+    out += "<div class=\"answers\">\n";
+    for (const std::string& line : answers.lines)
+      out += line.empty() ? kFillLine : "<div>" + Escape(line) + "</div>\n";
+    return out + "</div>\n</div>";
   }
 
   static std::string Entries(const std::vector<ContentsEntry>& entries) {

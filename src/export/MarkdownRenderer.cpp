@@ -137,8 +137,9 @@ class MarkdownWriter {
   static std::string Render(const GuideNote& note) { return "*" + EscapeInline(note.text) + "*"; }
   static std::string Render(const Disclaimer& d) { return Escaped(d.text); }
 
+  // The question as a paragraph, its answers quoted below it a line each.
   static std::string Render(const Answers& answers) {
-    std::string out;
+    std::string out = answers.question.empty() ? "" : Escaped(answers.question) + "\n\n";
     for (std::size_t i = 0; i < answers.lines.size(); ++i) {
       const std::string& line = answers.lines[i];
       out += "> " + (line.empty() ? kFillLine : Escaped(line));

@@ -80,11 +80,20 @@ bool InCapitals(const std::string& stored) {
 
 bool IsAnswer(const std::string& stored) { return !stored.empty() && stored[0] == '>'; }
 
-// A fill-in line's text; one of underscores (a line added to write on) is
-// still empty.
+// A fill-in line's text, wherever in the line it was typed; the
+// underscores of a line added to write on are no part of it.
 std::string AnswerText(const std::string& stored) {
-  std::string text = Trim(ShownLine(stored.substr(1), false));
-  return text.find_first_not_of("_ ") == std::string::npos ? std::string() : text;
+  std::string text = ShownLine(stored.substr(1), false);
+  std::size_t first = text.find_first_not_of("_ ");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of("_ ") - first + 1);
+}
+
+// A fill-in line as the text form prints it: the answer where it was
+// typed, or a line to write on where the editor puts a new one.
+std::string AnswerShown(const std::string& stored) {
+  static const std::string kWriteOn = std::string(19, ' ') + std::string(52, '_');
+  return AnswerText(stored).empty() ? kWriteOn : ShownLine(" " + stored.substr(1), false);
 }
 
 bool IsFullDoubleRule(const std::string& stored) {
@@ -106,6 +115,9 @@ class Reader {
   const std::string& Line(std::size_t i) const { return lines_[i]; }
   bool Has(std::size_t i) const { return i < lines_.size(); }
   bool AfterBlank() const { return at_ == 0 || IsBlank(Line(at_ - 1)); }
+  // A worksheet's fill-in line: its answer is the user's, in whatever
+  // columns it was typed.
+  bool IsFillIn(std::size_t i) const { return place_.answerLines && IsAnswer(Line(i)); }
 
   // The shown lines of [from, to) and the cursor past them.
   std::vector<std::string> Take(std::size_t to) {
@@ -120,7 +132,7 @@ class Reader {
     const std::string& line = Line(at_);
     if (IsBlank(line)) return Add(Blank{}, Take(at_ + 1));
     if (!titled_) return ReadHeading(place_.level, place_.anchor);
-    if (place_.answerLines && IsAnswer(line)) return ReadAnswers();
+    if (IsFillIn(at_)) return ReadAnswers();
     if (IsGuideReference()) return ReadGuideReference();
     if (IsCrossReference(line)) return ReadCrossReference();
     if (FirstMark(line) == kBoxTop) return ReadBox();
@@ -187,7 +199,7 @@ class Reader {
   // starts here.
   std::size_t TableEnd() const {
     std::size_t runEnd = at_;
-    while (Has(runEnd) && !IsBlank(Line(runEnd))) ++runEnd;
+    while (Has(runEnd) && !IsBlank(Line(runEnd)) && !IsFillIn(runEnd)) ++runEnd;
     std::size_t last = at_;
     int columnLines = 0;
     for (std::size_t i = at_; i < runEnd; ++i) {
@@ -198,12 +210,20 @@ class Reader {
     return starts && columnLines >= 2 ? last + 1 : at_;
   }
 
+  // The fill-in lines, with the question right above them: the two are
+  // one, so that a page never parts them.
   void ReadAnswers() {
-    std::size_t end = at_;
     Answers answers;
-    while (Has(end) && IsAnswer(Line(end))) answers.lines.push_back(AnswerText(Line(end++)));
     std::vector<std::string> shown;
-    for (; at_ < end; ++at_) shown.push_back(ShownLine(Line(at_), false));
+    if (!blocks_.empty() && std::holds_alternative<Paragraph>(blocks_.back().content)) {
+      answers.question = std::get<Paragraph>(blocks_.back().content).text;
+      shown = std::move(blocks_.back().text);
+      blocks_.pop_back();
+    }
+    for (; Has(at_) && IsFillIn(at_); ++at_) {
+      answers.lines.push_back(AnswerText(Line(at_)));
+      shown.push_back(AnswerShown(Line(at_)));
+    }
     Add(std::move(answers), std::move(shown));
   }
 
@@ -216,7 +236,7 @@ class Reader {
   bool StartsBlock(std::size_t i) const {
     const std::string& line = Line(i);
     return IsBlank(line) || IsBulletStart(line) || IsRule(line) || IsColumnar(line) || IsCrossReference(line) ||
-           FirstMark(line) == kBoxTop || FirstMark(line) == kBoxSide || (place_.answerLines && IsAnswer(line));
+           FirstMark(line) == kBoxTop || FirstMark(line) == kBoxSide || IsFillIn(i);
   }
 
   void ReadList() {

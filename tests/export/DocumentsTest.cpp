@@ -39,15 +39,34 @@ TEST(WorksheetExport, TheBlankTemplateHasAFillInLineForEachOfItsAnswerLines) {
   EXPECT_EQ(markdown.find("HOW TO FILL IN THE WORKSHEET"), std::string::npos) << "nor the editor's instructions";
 }
 
-TEST(WorksheetExport, ASavedWorksheetHasItsAnswersBelowTheQuestions) {
+// The shapes the editor saves a fill-in line in: typed where its field
+// starts (">" and 18 blanks), from Home (9 blanks), over the underscores of
+// a line added with "+", that line left as it was, and one never touched.
+TEST(WorksheetExport, SavedAnswersStayTextBelowTheirQuestion) {
+  auto line71 = [](const std::string& text) { return "\"" + text + std::string(71 - text.size(), ' ') + "\""; };
   Configured run;
-  run.HomeFile("HIRE.QDX", test::Lines({"\"\xCD\xCD\xCD\xCD\xCD\xCD\"", "\"   HIRING POLICY\"", "", "\"   Job title:\"",
-                                         "\">Driver, with a clean licence\"", "\">\"", "\">___________\"",
+  run.HomeFile("HIRE.QDX", test::Lines({"\"\xCD\xCD\xCD\xCD\xCD\xCD\"", "\"   HIRING POLICY\"", "\"\"",
+                                         "\"1. THE JOB   (say it plainly)\"", "\"   Job title, and who it reports to:\"",
+                                         line71(">" + std::string(18, ' ') + "Driver, reports to   the owner"),
+                                         line71(">" + std::string(9, ' ') + "Clean licence, 5 years"),
+                                         line71(">" + std::string(18, ' ') + "Nights" + std::string(46, '_')),
+                                         line71(">" + std::string(18, ' ') + std::string(52, '_')), "\">\"",
                                          "\"   --END OF WORKSHEET--\""}));
+  std::string fill = "\\" + std::string(40, '_');
   EXPECT_EQ(run.Make("HIRE", Format::Markdown),
-            "# HIRING POLICY\n\nJob title:\n\n> Driver, with a clean licence\\\n> \\" + std::string(40, '_') +
-                "\\\n> \\" + std::string(40, '_') + "\n");
-  EXPECT_EQ(run.Make("hire"), "   HIRING POLICY\n\n   Job title:\n>Driver, with a clean licence\n>\n>___________\n");
+            "# HIRING POLICY\n\n## 1. THE JOB (say it plainly)\n\nJob title, and who it reports to:\n\n"
+            "> Driver, reports to   the owner\\\n> Clean licence, 5 years\\\n> Nights\\\n> " + fill + "\\\n> " + fill + "\n");
+  std::string writeOn = std::string(19, ' ') + std::string(52, '_');
+  EXPECT_EQ(run.Make("hire"), "   HIRING POLICY\n\n1. THE JOB   (say it plainly)\n   Job title, and who it reports to:\n" +
+                                  std::string(19, ' ') + "Driver, reports to   the owner\n" + std::string(10, ' ') +
+                                  "Clean licence, 5 years\n" + std::string(19, ' ') + "Nights" + std::string(46, '_') + "\n" +
+                                  writeOn + "\n" + writeOn + "\n");
+  std::string html = run.Make("HIRE", Format::Html);
+  EXPECT_EQ(html.find("<pre>"), std::string::npos);
+  EXPECT_NE(html.find("<div class=\"question\">\n<p>Job title, and who it reports to:</p>\n<div class=\"answers\">\n"
+                      "<div>Driver, reports to   the owner</div>"),
+            std::string::npos)
+      << html;
 }
 
 TEST(WorksheetExport, NoSavedWorksheetIsAFailureThatOffersTheTemplate) {

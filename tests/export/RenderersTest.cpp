@@ -31,8 +31,10 @@ TEST(Renderers, EachKindOfBlock) {
        "<pre>  Form   Due\n  1120   March 15</pre>"},
       {"box", {Box{"Keep the receipts."}, {"┌─┐"}}, "┌─┐\n", "> Keep the receipts.\n",
        "<div class=\"box\"><p>Keep the receipts.</p></div>"},
-      {"answers", {Answers{{"ACME", ""}}, {">ACME", ">"}}, ">ACME\n>\n",
-       "> ACME\\\n> \\________________________________________\n", "<p>ACME</p>\n<p></p>"},
+      {"question and answers", {Answers{"Name:", {"ACME", ""}}, {"Name:", "  ACME", "  ____"}}, "Name:\n  ACME\n  ____\n",
+       "Name:\n\n> ACME\\\n> \\________________________________________\n",
+       "<div class=\"question\">\n<p>Name:</p>\n<div class=\"answers\">\n<div>ACME</div>\n<div class=\"fill\"><span role=\"img\" "
+       "aria-label=\"a line to fill in\">________________________________________</span></div>\n</div>\n</div>"},
       {"cross-reference out of the document",
        {CrossReference{"", "THE SOLE PROPRIETORSHIP", "one owner", {{"110", "SOLE OWNERS"}}}, {"  THE SOLE..."}},
        "  THE SOLE...\n", "THE SOLE PROPRIETORSHIP — one owner. See topic F110 (SOLE OWNERS).\n",
