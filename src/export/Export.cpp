@@ -12,6 +12,7 @@
 #include "export/Output.h"
 #include "export/Renderers.h"
 #include "export/Session.h"
+#include "export/StoredFiles.h"
 #include "export/TopicShelf.h"
 #include "platform/Basic.h"
 
@@ -58,9 +59,8 @@ std::string Render(const Document& document, Format format) {
   return RenderText(document);
 }
 
-}  // namespace
-
-std::string Export(const Request& request, const Environment& environment) {
+// The document's bytes; a file error as the reader threw it.
+std::string ExportDocument(const Request& request, const Environment& environment) {
   Session session(environment.files, environment.today);
   Program& p = session.program();
   TopicShelf shelf(p);
@@ -74,6 +74,16 @@ std::string Export(const Request& request, const Environment& environment) {
   // A menu topic's references may follow the firm's entity, known now.
   choice = Resolve(p, request.what, environment.menuTopics);
   return Render(Build(shelf, choice, request, environment.menuTopics), request.format);
+}
+
+}  // namespace
+
+std::string Export(const Request& request, const Environment& environment) {
+  try {
+    return ExportDocument(request, environment);
+  } catch (const FileError& error) {
+    throw Failure(ReportByPath(environment.files, error));
+  }
 }
 
 int RunExport(const Request& request, const Environment& environment) {

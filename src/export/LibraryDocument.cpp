@@ -7,7 +7,6 @@
 #include <set>
 
 #include "export/Builders.h"
-#include "export/Errors.h"
 #include "export/TopicBlocks.h"
 #include "platform/Basic.h"
 #include "ui/Ui.h"
@@ -129,7 +128,7 @@ std::vector<std::string> TopicsOffTheMenus(TopicShelf& shelf, const std::vector<
     std::vector<TopicFile> files;
     try {
       files = shelf.Load("\\" + number);
-    } catch (const ExportError&) {
+    } catch (const FileError&) {
       continue;  // the library itself reports a file it cannot read
     }
     for (const TopicFile& file : files)

@@ -31,7 +31,11 @@ void SaveOutputFile(const std::string& path, const std::string& bytes) {
     throw Failure("cannot save to '" + path + "': give a file name without ':' or '\\'");
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) throw Failure("cannot save to '" + path + "': there is no directory " + dir.string());
-  Files(dir, {}).Write(name, bytes);
+  try {
+    Files(dir, {}).Write(name, bytes);
+  } catch (const FileError& error) {
+    throw Failure(path + ": " + error.Failure());
+  }
 }
 
 }  // namespace tw::exporting

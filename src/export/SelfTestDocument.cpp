@@ -2,7 +2,6 @@
 // its three answers, the result page; then how the answers are scored and
 // what each score means, from the program's rule and the ratings file.
 #include "export/Builders.h"
-#include "export/Errors.h"
 #include "export/ShownText.h"
 #include "export/TopicBlocks.h"
 #include "selftest/SelfTest.h"
@@ -19,11 +18,7 @@ constexpr int kTopScore = 20;
 
 std::vector<std::string> ReadFile(Program& p, const std::string& name) {
   p.TextEnd = 0;
-  try {
-    ReadTextFile(p, name);
-  } catch (const FileError& error) {
-    throw Failure(error.what());
-  }
+  ReadTextFile(p, name);
   return {p.TextLines.begin() + 1, p.TextLines.begin() + p.TextEnd + 1};
 }
 

@@ -3,6 +3,7 @@
 #include "checklist/FirmProfileFile.h"
 #include "export/Errors.h"
 #include "export/StateChoice.h"
+#include "export/StoredFiles.h"
 #include "setup/Setup.h"
 #include "ui/Vocabulary.h"
 
@@ -27,6 +28,7 @@ void Session::Configure(const std::string& requestedState) {
   }
   MakeBookTitle(p);
   p.EditionOld = EditionOldOn(p.svc.clock.Today(), p.StateCode);
+  CheckFirmProfileFile(p.svc.files, p.ProgramDrive + "FIRMINFO.QDX");
   LoadFirmProfile(p);
 }
 

@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "export/Errors.h"
 #include "export/ShownText.h"
 #include "platform/Basic.h"
 #include "topics/Topics.h"
@@ -36,11 +35,7 @@ std::vector<TopicFile> TopicShelf::Load(const std::string& references) {
     std::string name = TopicFileName(p_, number);
     if (name.empty()) continue;  // not a topic number
     int before = p_.TextEnd;
-    try {
-      ReadTextFile(p_, name);
-    } catch (const FileError& error) {
-      throw Failure(error.what());
-    }
+    ReadTextFile(p_, name);
     files.push_back({number, {p_.TextLines.begin() + before + 1, p_.TextLines.begin() + p_.TextEnd + 1}});
   }
   return files;
@@ -54,7 +49,7 @@ const std::string& TopicShelf::Title(const std::string& number) {
     for (const TopicFile& file : Load("\\" + number))
       for (const std::string& line : file.lines)
         if (title.empty()) title = Trim(ShownLine(line));
-  } catch (const ExportError&) {
+  } catch (const FileError&) {
     title.clear();  // a link names the topic by its number alone
   }
   return titles_[number] = title;

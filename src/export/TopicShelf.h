@@ -25,8 +25,8 @@ class TopicShelf {
   explicit TopicShelf(Program& p) : p_(p) {}
 
   // The files of a reference list, read into TextLines as a topic opened
-  // from a menu is (its first line on line 14), then copied out. A file
-  // that cannot be read is a failure of the export.
+  // from a menu is (its first line on line 14), then copied out. Throws
+  // FileError for a file that cannot be read.
   std::vector<TopicFile> Load(const std::string& references);
   // A topic's title: the first line of text its file gives for the state;
   // "" when the file cannot be read.

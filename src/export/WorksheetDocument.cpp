@@ -30,19 +30,19 @@ Document WorksheetDocument(TopicShelf& shelf, const std::string& code, bool blan
   Program& p = shelf.program();
   p.TopicCode = code;
   WorksheetNames names = NamesFor(p);
-  if (!blankTemplate && !p.svc.files.Exists(names.saved))
-    throw Failure(code + ".QDX: no " + code +
-                  " worksheet saved yet (save it with S in the worksheet, or export the blank one with --template)");
+  if (!blankTemplate) {
+    std::string path = p.svc.files.PathOf(names.saved).string();
+    if (!p.svc.files.Present(names.saved))
+      throw Failure(path + ": no " + code +
+                    " worksheet saved yet (save it with S in the worksheet, or export the blank one with --template)");
+    CheckSavedWorksheet(path, p.svc.files.Read(names.saved));
+  }
   for (int i = 1; i <= kClearedLines; ++i) p.TextLines[i].clear();
   p.TextEnd = 0;
   ReadIntroduction(p, names.header);
   ReadIntroduction(p, names.common);
   p.PrintFrom = p.TextEnd + 1;
-  try {
-    ReadTextFile(p, blankTemplate ? names.blank : names.saved);
-  } catch (const FileError& error) {
-    throw Failure(error.what());
-  }
+  ReadTextFile(p, blankTemplate ? names.blank : names.saved);
   p.PrintEnd = p.TextEnd;
   // The printout's lines: after PrintFrom (the rule over the title) up to
   // PrintEnd or the end marker.

@@ -189,6 +189,20 @@ bool Files::Exists(const std::string& name) const {
          (!data_.empty() && fs::is_regular_file(data_ / p.file, ec));
 }
 
+bool Files::Present(const std::string& name) const {
+  Parsed p = Parse(name);
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(p.dir / p.file, ec)) ||
+         (!data_.empty() && fs::exists(fs::symlink_status(data_ / p.file, ec)));
+}
+
+fs::path Files::PathOf(const std::string& name) const {
+  Parsed p = Parse(name);
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(p.dir / p.file, ec)) || data_.empty()) return p.dir / p.file;
+  return data_ / p.file;
+}
+
 std::string Files::NextSuffix() const {
   if (temporarySuffix) return temporarySuffix();
   unsigned char random[kSuffixLength];
@@ -220,14 +234,16 @@ void Files::Write(const std::string& name, const std::string& bytes) {
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     tempPath = p.dir / ("." + p.file + kTempMark + NextSuffix());
     fd = OpenTemporary(tempPath);
-    if (fd < 0 && errno != EAGAIN) throw FileError(name, "cannot write: " + Reason(errno), tempPath.string());
+    // A report names the file being saved: the temporary one is gone
+    // again by the time anyone reads it.
+    if (fd < 0 && errno != EAGAIN) throw FileError(name, "cannot write: " + Reason(errno), (p.dir / p.file).string());
   }
-  if (fd < 0) throw FileError(name, "cannot write: no free temporary name", p.dir.string());
+  fs::path target = p.dir / p.file;
+  if (fd < 0) throw FileError(name, "cannot write: no free temporary name", target.string());
   TempFile temp(tempPath, fd);
   if (!WriteAll(temp.fd(), bytes) || ::fsync(temp.fd()) != 0)
-    throw FileError(name, "cannot write: " + Reason(errno), temp.path().string());
+    throw FileError(name, "cannot write: " + Reason(errno), target.string());
   if (beforeRename) beforeRename(temp.path());
-  fs::path target = p.dir / p.file;
   if (::rename(temp.path().c_str(), target.c_str()) != 0)
     throw FileError(name, "cannot write: " + Reason(errno), target.string());
   temp.Renamed();

@@ -38,6 +38,13 @@ class Files {
   // a failure, not a reason to fall back to the delivered copy.
   std::string Read(const std::string& name) const;
   bool Exists(const std::string& name) const;
+  // Whether anything stands at the name where it is read (a directory
+  // too): what a reader will find there, or fail on.
+  bool Present(const std::string& name) const;
+  // The file a name reads: the home's (or its drive's) when anything
+  // stands there, else the delivered one. A report names it by this path,
+  // never by its drive letter.
+  std::filesystem::path PathOf(const std::string& name) const;
   // Replaces the file: a temporary file of an unpredictable name in the
   // same directory, created 0600 and never through a symbolic link, locked
   // while it is written, flushed to disk, renamed over the old one, and the

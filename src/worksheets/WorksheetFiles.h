@@ -21,6 +21,12 @@ WorksheetNames NamesFor(const Program& p);
 // them): one quoted record a line, answer markers back to ">".
 std::string SavedWorksheetBytes(const Program& p);
 
+// Throws a FileError naming `path` when the bytes are not a saved
+// worksheet as SavedWorksheetBytes writes them: empty, cut short (a last
+// line without its closing quote or line end, or no end line of the
+// template's), or something else.
+void CheckSavedWorksheet(const std::string& path, const std::string& bytes);
+
 // The drives that ask for a diskette to be put in.
 bool IsDisketteDrive(const std::string& drive);
 

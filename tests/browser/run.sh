@@ -25,11 +25,10 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 home=$scratch/home
 mkdir -p "$home"
-# A firm for the checklist, and a business plan with a few answers filled in.
-printf '"ACME TOOLS"\r\n"N"\r\n" 12"\r\n"N"\r\n"Corporation"\r\n"N"\r\n"Under $5 Mil."\r\n"N"\r\n"Y"\r\n"Y"\r\n"Y"\r\n"Trucking or transportation"\r\n"Y"\r\n10\r\n' \
-  >"$home/FIRMINFO.QDX"
-sed -e '0,/^>\r$/s//">ACME TOOLS, INC."\r/' -e '0,/^>\r$/s//">12 Main Street, Sacramento"\r/' \
-  "$data/F224.QDX" >"$home/PLAN.QDX"
+# The firm profile and the worksheets as the program saved them (the
+# export's tests keep them; a terminal run checks they are still what the
+# program writes).
+cp "$here/../export/saved/"*.QDX "$home/"
 
 export_html() { "$bin" export "$@" --home "$home" --data "$data" --state CA --format html </dev/null; }
 export_html library --output "$scratch/library.html"

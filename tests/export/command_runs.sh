@@ -74,6 +74,25 @@ case $case in
     expect_status 2
     expect_error 2 "unknown format 'pdf'"
     ;;
+  damaged)
+    # A damaged file leaves nothing behind: no document, no temporary file.
+    mkdir -p "$home" "$scratch/docs"
+    head -c 1000 "$(dirname "$0")/saved/PLAN.QDX" >"$home/PLAN.QDX"
+    run export plan --home "$home" --data "$data" --state CA --output "$scratch/docs/plan.html"; status=$?
+    expect_status 1
+    expect_error 1 "^tradewise: $home/PLAN.QDX: cut short after line 25"
+    [ -z "$(ls -A "$scratch/docs")" ] || fail "nothing written: $(ls -A "$scratch/docs")"
+    run export MONY --home "$home" --data "$scratch/nowhere" --state CA; status=$?
+    expect_status 1
+    expect_error 1 "^tradewise: $scratch/nowhere: the data directory does not exist"
+    # A save that fails names the file asked for, not the temporary one.
+    mkdir -p "$scratch/docs/taken/inside"
+    run export MONY --home "$home" --data "$data" --state CA --output "$scratch/docs/taken"; status=$?
+    expect_status 1
+    expect_error 1 "^tradewise: $scratch/docs/taken: cannot write: "
+    ! grep -q 'save-' "$err" || fail "a temporary name in the report"
+    [ "$(ls -A "$scratch/docs")" = taken ] || fail "no temporary file left: $(ls -A "$scratch/docs")"
+    ;;
   help)
     run --help; status=$?
     expect_status 0

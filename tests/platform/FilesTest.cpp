@@ -206,6 +206,22 @@ TEST_F(FilesTest, AFailedRenameGivesTheRealReason) {
   EXPECT_EQ(HomeEntries(), std::vector<std::string>{"MARK.QDX"}) << "no temporary file left";
 }
 
+// Where a report finds a name: the home's copy (a directory too), else the
+// delivered one, never "C:".
+TEST_F(FilesTest, ANameIsReportedByThePathItReads) {
+  Files files(root_ / "home", root_ / "data");
+  files.MapDrive('C', root_ / "home");
+  Put(root_ / "data" / "STATENAM.QDX", "delivered");
+  fs::create_directories(root_ / "home" / "PLAN.QDX");
+  EXPECT_EQ(files.PathOf("C:STATENAM.QDX"), root_ / "data" / "STATENAM.QDX");
+  EXPECT_EQ(files.PathOf("PLAN.QDX"), root_ / "home" / "PLAN.QDX");
+  EXPECT_EQ(files.PathOf("NONE.QDX"), root_ / "data" / "NONE.QDX");
+  EXPECT_TRUE(files.Present("PLAN.QDX")) << "a directory stands there";
+  EXPECT_FALSE(files.Exists("PLAN.QDX"));
+  EXPECT_TRUE(files.Present("C:STATENAM.QDX"));
+  EXPECT_FALSE(files.Present("NONE.QDX"));
+}
+
 TEST_F(FilesTest, ASaveKilledMidWayLeavesTheOldFileAndTheNextStartClearsUp) {
   Files files(root_ / "home", root_ / "data");
   files.Write("FIRMINFO.QDX", "old profile");
