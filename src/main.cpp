@@ -80,7 +80,8 @@ std::vector<tw::exporting::MenuTopic> MenuTopics() {
   return topics;
 }
 
-// `tradewise export ...`: no terminal, the home made ready as for a run.
+// `tradewise export ...`: no terminal, and nothing made or changed in the
+// home or the data: a home that is not there reads as empty.
 int Export(const std::vector<std::string>& args) {
   tw::cli::ExportParsed parsed = tw::cli::ParseExportCommand({args.begin() + 1, args.end()});
   if (parsed.exitStatus) {
@@ -91,7 +92,12 @@ int Export(const std::vector<std::string>& args) {
   fs::path home = o.home.empty() ? DefaultHome() : fs::path(o.home);
   fs::path data = o.data.empty() ? DefaultData() : fs::path(o.data);
   tw::Files files(home, fs::absolute(data));
-  if (!PrepareHome(files)) return tw::cli::kExitFailure;
+  try {
+    tw::CheckDataDirectory(files.Data());
+  } catch (const tw::FileError& error) {
+    std::cerr << "tradewise: " << error.what() << "\n";
+    return tw::cli::kExitFailure;
+  }
   tw::exporting::Format format = o.format == "markdown" ? tw::exporting::Format::Markdown
                                  : o.format == "html"   ? tw::exporting::Format::Html
                                                         : tw::exporting::Format::Text;

@@ -93,6 +93,38 @@ case $case in
     ! grep -q 'save-' "$err" || fail "a temporary name in the report"
     [ "$(ls -A "$scratch/docs")" = taken ] || fail "no temporary file left: $(ls -A "$scratch/docs")"
     ;;
+  read_only)
+    # Every export leaves the home and the data as they were: not a file
+    # made, changed, or cleared up (a save's leftover stays for the program).
+    mkdir -p "$home"
+    cp "$(dirname "$0")/saved/"*.QDX "$home/"
+    printf '"Y","CALIFORNIA","CA","CC","03-15-1990","Y",0\r\n' >"$home/CFIG.QDX"
+    printf 'left by a save' >"$home/.PLAN.QDX.save-abcdefghijkl"
+    listing() { find "$home" "$data" -printf '%p %m %s %T@\n' | sort; }
+    before=$(listing)
+    for what in MONY F110 index selftest library checklist plan mark hire "plan --template" "--list"; do
+      for format in text markdown html; do
+        [ "$what" = --list ] && [ "$format" != text ] && continue
+        [ "$what" = --list ] && args=(--list) || args=($what --format "$format")
+        run export "${args[@]}" --home "$home" --data "$data"; status=$?
+        expect_status 0
+        [ "$(listing)" = "$before" ] || fail "export $what --format $format changed: $(diff <(echo "$before") <(listing))"
+      done
+    done
+    # No home at all, or none that can be made: with a state, whatever
+    # needs no saved file of the user's.
+    for what in "MONY --state CA" "index --state CA" "selftest --state CA" "library --state CA" \
+                "hire --template --state CA" "--list"; do
+      run export $what --home "$scratch/none" --data "$data"; status=$?
+      expect_status 0
+      [ ! -e "$scratch/none" ] || fail "export $what made the home"
+      : >"$scratch/a-file"
+      HOME=$scratch/a-file env -u XDG_DATA_HOME -u TERM "$bin" export $what --data "$data" \
+        </dev/null >"$out" 2>"$err"; status=$?
+      expect_status 0
+      [ -s "$out" ] || fail "export $what without a home that can be made"
+    done
+    ;;
   help)
     run --help; status=$?
     expect_status 0
