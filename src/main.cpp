@@ -83,7 +83,7 @@ std::vector<tw::exporting::MenuTopic> MenuTopics() {
 // `tradewise export ...`: no terminal, and nothing made or changed in the
 // home or the data: a home that is not there reads as empty.
 int Export(const std::vector<std::string>& args) {
-  tw::cli::ExportParsed parsed = tw::cli::ParseExportCommand({args.begin() + 1, args.end()});
+  tw::cli::ExportParsed parsed = tw::cli::ParseExportCommand(tw::cli::ExportArguments(args));
   if (parsed.exitStatus) {
     (*parsed.exitStatus == tw::cli::kExitOk ? std::cout : std::cerr) << parsed.output;
     return *parsed.exitStatus;

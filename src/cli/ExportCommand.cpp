@@ -18,12 +18,18 @@ const char* const kExportUsage =
     "  WHAT             a topic by its menu code (MONY) or file name (F211); index;\n"
     "                   checklist; plan, mark or hire (the saved worksheet); selftest;\n"
     "                   library (every topic for the state, with contents)\n"
-    "  --format FORMAT  text (the default), markdown (CommonMark) or html (one page)\n"
-    "  --output FILE    save to FILE (private, 0600) instead of standard output\n"
+    "  --format FORMAT  text (the default), markdown (CommonMark) or html (one page),\n"
+    "                   in any case; without it, the output file's ending says\n"
+    "                   (.txt, .md or .markdown, .html or .htm)\n"
+    "  --output FILE    save to FILE instead of standard output: a new file is\n"
+    "                   private (0600), one already there keeps its mode, and a\n"
+    "                   symbolic link is written through\n"
     "  --state CODE     the state's rules instead of the configured state: a code\n"
     "                   (CA, NE or NB, WI or WS) or a name (\"New York\")\n"
     "  --template       with plan, mark or hire: the blank worksheet\n"
     "  --list           what can be exported\n"
+    "  --home, --data and --date may stand before export too; export reads the\n"
+    "  home and the data and changes nothing in them.\n"
     "\n"
     "Exit status: 0 done, 1 failure, 2 bad usage. More: man tradewise.\n";
 
@@ -54,9 +60,10 @@ const std::map<std::string, Setter>& ValueOptions() {
   static const std::map<std::string, Setter> options = {
       {"--format",
        [](ExportOptions& o, const std::string& v) -> std::optional<std::string> {
-         if (v != "text" && v != "markdown" && v != "html")
+         std::string format = Lower(v);
+         if (format != "text" && format != "markdown" && format != "html")
            return "unknown format '" + v + "': give text, markdown or html";
-         return Keep(o.format, v);
+         return Keep(o.format, format);
        }},
       {"--output", [](ExportOptions& o, const std::string& v) { return Keep(o.output, v == "-" ? "" : v); }},
       {"--state", [](ExportOptions& o, const std::string& v) { return Keep(o.state, v); }},
@@ -69,6 +76,30 @@ const std::map<std::string, Setter>& ValueOptions() {
        }},
   };
   return options;
+}
+
+// The format an output file's name asks for by its ending, or "".
+std::string FormatOfFileName(const std::string& file) {
+  std::size_t dot = file.rfind('.');
+  std::size_t slash = file.rfind('/');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+  static const std::map<std::string, std::string> kEndings = {
+      {".txt", "text"}, {".md", "markdown"}, {".markdown", "markdown"}, {".html", "html"}, {".htm", "html"}};
+  auto found = kEndings.find(Lower(file.substr(dot)));
+  return found == kEndings.end() ? "" : found->second;
+}
+
+// --format, or else the output file's ending; a format that the file's
+// name contradicts is a fault.
+std::optional<std::string> SettleFormat(ExportOptions& o, bool givenFormat) {
+  std::string named = FormatOfFileName(o.output);
+  if (named.empty()) return std::nullopt;
+  if (!givenFormat) {
+    o.format = named;
+    return std::nullopt;
+  }
+  if (named == o.format) return std::nullopt;
+  return "--format " + o.format + " but the output file '" + o.output + "' is named as " + named;
 }
 
 // What the options mean together, once all are read.
@@ -104,7 +135,30 @@ std::optional<std::string> TakeValueOption(const std::vector<std::string>& args,
 
 }  // namespace
 
-bool IsExportCommand(const std::vector<std::string>& args) { return !args.empty() && args[0] == "export"; }
+namespace {
+
+// Where "export" stands after the shared options, or args.size().
+std::size_t ExportWordAt(const std::vector<std::string>& args) {
+  std::size_t i = 0;
+  while (i < args.size()) {
+    const std::string& arg = args[i];
+    std::string name = arg.substr(0, arg.find('='));
+    if (name != "--home" && name != "--data" && name != "--date") break;
+    i += arg.find('=') == std::string::npos ? 2 : 1;
+  }
+  return i < args.size() && args[i] == "export" ? i : args.size();
+}
+
+}  // namespace
+
+bool IsExportCommand(const std::vector<std::string>& args) { return ExportWordAt(args) < args.size(); }
+
+std::vector<std::string> ExportArguments(const std::vector<std::string>& args) {
+  std::size_t at = ExportWordAt(args);
+  std::vector<std::string> own(args.begin(), args.begin() + static_cast<std::ptrdiff_t>(at));
+  if (at < args.size()) own.insert(own.end(), args.begin() + static_cast<std::ptrdiff_t>(at) + 1, args.end());
+  return own;
+}
 
 ExportParsed ParseExportCommand(const std::vector<std::string>& args) {
   ExportParsed parsed;
@@ -130,6 +184,7 @@ ExportParsed ParseExportCommand(const std::vector<std::string>& args) {
     if (auto error = TakeValueOption(args, i, o)) return Refuse(*error);
   }
   if (auto error = CheckTogether(o, givenFormat)) return Refuse(*error);
+  if (auto error = SettleFormat(o, givenFormat)) return Refuse(*error);
   return parsed;
 }
 

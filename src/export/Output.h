@@ -15,7 +15,9 @@ Written WriteStandardOutput(std::string_view bytes);
 
 // Saves the bytes at the path as every file of the program is saved: a
 // private temporary file in the same directory, flushed, renamed into
-// place. The directory must exist. Throws ExportError or FileError.
+// place. Through a symbolic link, the file it names is saved; a file
+// already there keeps its permissions. The directory must exist. Throws
+// ExportError.
 void SaveOutputFile(const std::string& path, const std::string& bytes);
 
 }  // namespace tw::exporting

@@ -8,10 +8,37 @@
 namespace tw::cli {
 namespace {
 
-TEST(ExportCommand, OnlyAsTheFirstArgument) {
+TEST(ExportCommand, AfterTheOptionsItSharesWithARunAtMost) {
   EXPECT_TRUE(IsExportCommand({"export", "MONY"}));
-  EXPECT_FALSE(IsExportCommand({"--home", "export"}));
+  EXPECT_TRUE(IsExportCommand({"--home", "h", "--data=d", "--date", "07-01-1991", "export", "MONY"}));
+  EXPECT_FALSE(IsExportCommand({"--home", "export"})) << "a home named export";
+  EXPECT_FALSE(IsExportCommand({"--mono", "export"}));
   EXPECT_FALSE(IsExportCommand({}));
+  std::vector<std::string> own = ExportArguments({"--home", "h", "--date=07-01-1991", "export", "MONY", "--home", "k"});
+  EXPECT_EQ(own, (std::vector<std::string>{"--home", "h", "--date=07-01-1991", "MONY", "--home", "k"}));
+  ExportParsed p = ParseExportCommand(own);
+  EXPECT_EQ(p.options.home, "k") << "given after export, it wins";
+  EXPECT_EQ(p.options.date, "07-01-1991");
+}
+
+TEST(ExportCommand, TheFormatInAnyCaseOrFromTheOutputFilesEnding) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* format;
+  };
+  const Case cases[] = {
+      {{"MONY", "--format", "MARKDOWN"}, "markdown"},   {{"MONY", "--format=Html"}, "html"},
+      {{"MONY", "--output", "guide.html"}, "html"},     {{"MONY", "--output", "guide.HTM"}, "html"},
+      {{"MONY", "--output", "a/b.c/guide.md"}, "markdown"}, {{"MONY", "--output", "guide.markdown"}, "markdown"},
+      {{"MONY", "--output", "guide.txt"}, "text"},       {{"MONY", "--output", "guide"}, "text"},
+      {{"MONY", "--output", "guide.doc"}, "text"},       {{"MONY", "--format", "html", "--output", "guide.htm"}, "html"},
+      {{"MONY", "--format", "text", "--output", "guide.log"}, "text"},
+  };
+  for (const Case& c : cases) {
+    ExportParsed p = ParseExportCommand(c.args);
+    ASSERT_FALSE(p.exitStatus) << p.output;
+    EXPECT_EQ(p.options.format, c.format) << c.args.back();
+  }
 }
 
 TEST(ExportCommand, OptionsInEitherForm) {
@@ -54,6 +81,8 @@ TEST(ExportCommand, BadUsageIsOneLineAndAHint) {
       {{"--list", "--format", "html"}, "--list goes alone"},
       {{"--template=yes", "plan"}, "option --template takes no value"},
       {{"MONY", "--date", "02-30-1990"}, "bad date '02-30-1990'"},
+      {{"MONY", "--format", "text", "--output", "guide.html"},
+       "--format text but the output file 'guide.html' is named as html"},
   };
   for (const Case& c : cases) {
     ExportParsed p = ParseExportCommand(c.args);

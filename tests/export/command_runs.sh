@@ -56,6 +56,26 @@ case $case in
     grep -q '^# BUSINESS STARTUP CHECKLIST$' "$scratch/docs/c.md" || fail "the checklist in the file"
     run export MONY --home "$home" --data "$data" --state TX --output "$scratch/none/m.txt"; status=$?
     expect_error 1 "there is no directory"
+    # A file already there keeps its mode; a link is written through, to
+    # the file it names (which a dangling link makes, private).
+    echo old >"$scratch/docs/shared.html"; chmod 0644 "$scratch/docs/shared.html"
+    run export MONY --home "$home" --data "$data" --state TX --output "$scratch/docs/shared.html"; status=$?
+    expect_status 0
+    [ "$(stat -c %a "$scratch/docs/shared.html")" = 644 ] || fail "the mode kept"
+    grep -q '^<!DOCTYPE html>' "$scratch/docs/shared.html" || fail "HTML for a file named .html"
+    mkdir -p "$scratch/elsewhere"
+    ln -s ../elsewhere/real.md "$scratch/docs/link.md"
+    run export MONY --home "$home" --data "$data" --state TX --output "$scratch/docs/link.md"; status=$?
+    expect_status 0
+    [ -L "$scratch/docs/link.md" ] || fail "the link stays a link"
+    [ "$(stat -c %a "$scratch/elsewhere/real.md")" = 600 ] || fail "the file it names made, private"
+    grep -q '^# MONEY SOURCES' "$scratch/elsewhere/real.md" || fail "Markdown through the link"
+    [ "$(ls -A "$scratch/elsewhere")" = real.md ] || fail "no temporary file left: $(ls -A "$scratch/elsewhere")"
+    # The options a run takes stand before export too.
+    env -u TERM "$bin" --home "$home" --data "$data" --date 07-01-1991 export MONY --state TX </dev/null >"$out" 2>"$err"
+    status=$?
+    expect_status 0
+    grep -q 'MONEY SOURCES' "$out" || fail "export after the shared options"
     ;;
   failures)
     run export MONY --home "$home" --data "$data"; status=$?
