@@ -111,11 +111,17 @@ struct Contents {
   std::vector<ContentsEntry> entries;
 };
 
+// Under the title: the law the document gives is the edition's, and the
+// day it was exported.
+struct Edition {
+  std::string text;
+};
+
 // A blank line of the text: it only separates the blocks around it.
 struct Blank {};
 
 using Content = std::variant<Heading, Paragraph, List, Fields, Preformatted, Box, Rule, CrossReference, GuideNote,
-                             Disclaimer, Answers, Contents, Blank>;
+                             Disclaimer, Answers, Contents, Edition, Blank>;
 
 struct Block {
   Content content;
@@ -130,9 +136,18 @@ struct Document {
   // The topics the document holds under an anchor of their own: a link to
   // one of them goes there, a link to any other names the topic.
   std::set<std::string> anchoredTopics;
+  // The day of the export, MM-DD-YYYY ("" in a document not dated).
+  std::string exported;
 
   bool Holds(const TopicLink& link) const { return anchoredTopics.contains(link.number); }
 };
+
+// What the program's knowledge is: its edition.
+inline constexpr const char* kEditionName = "TRADEWISE, edition of January 1990";
+
+// Dates the document: the Edition block under its title (its first
+// heading) and the day it was exported.
+void Date(Document& document, const std::string& today);
 
 // The text of the first heading among the blocks, "" when there is none.
 std::string FirstHeading(const std::vector<Block>& blocks);

@@ -73,7 +73,9 @@ std::string ExportDocument(const Request& request, const Environment& environmen
   session.Configure(request.state);
   // A menu topic's references may follow the firm's entity, known now.
   choice = Resolve(p, request.what, environment.menuTopics);
-  return Render(Build(shelf, choice, request, environment.menuTopics), request.format);
+  Document document = Build(shelf, choice, request, environment.menuTopics);
+  Date(document, environment.today);
+  return Render(document, request.format);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ a { color: #0645ad; }
 nav ul { list-style: none; padding-left: 1.2em; }
 .box { border: 1px solid #444; padding: 0 1em; margin: 1em 0; }
 .note { font-style: italic; }
+.edition { font-style: italic; color: #444; margin-top: -0.4em; }
 .disclaimer { font-size: 0.9em; border-top: 1px solid #777; padding-top: 0.5em; }
 .more { display: block; font-size: 0.95em; }
 .fields { display: grid; grid-template-columns: max-content auto; gap: 0.2em 1em; }
@@ -63,6 +64,11 @@ std::string Trimmed(std::string_view text) {
   return std::string(text.substr(first, last - first + 1));
 }
 
+// MM-DD-YYYY as the date of a page's metadata: YYYY-MM-DD.
+std::string IsoDate(const std::string& day) {
+  return day.size() == 10 ? day.substr(6, 4) + "-" + day.substr(0, 2) + "-" + day.substr(3, 2) : day;
+}
+
 class HtmlWriter {
  public:
   explicit HtmlWriter(const Document& document) : document_(document) {}
@@ -75,11 +81,19 @@ class HtmlWriter {
     }
     return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
-           Escape(document_.title) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n<main>\n" + body +
-           "</main>\n</body>\n</html>\n";
+           Escape(document_.title) + "</title>\n" + DateMeta() + "<style>" + kStyle +
+           "</style>\n</head>\n<body>\n<main>\n" + body + "</main>\n</body>\n</html>\n";
   }
 
  private:
+  // What made the page, and when.
+  std::string DateMeta() const {
+    std::string meta = std::string("<meta name=\"generator\" content=\"") + kEditionName + "\">\n";
+    if (!document_.exported.empty())
+      meta += "<meta name=\"dcterms.date\" content=\"" + IsoDate(document_.exported) + "\">\n";
+    return meta;
+  }
+
   std::string Link(const TopicLink& link) const {
     if (document_.Holds(link))
       return "<a href=\"#" + TopicAnchor(link.number) + "\">" +
@@ -178,6 +192,7 @@ class HtmlWriter {
            Entries(c.entries) + "\n</nav>";
   }
 
+  static std::string Render(const Edition& e) { return "<p class=\"edition\">" + Escape(e.text) + "</p>"; }
   static std::string Render(const Blank& /*blank*/) { return {}; }
 
   const Document& document_;

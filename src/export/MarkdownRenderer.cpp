@@ -163,6 +163,7 @@ class MarkdownWriter {
     return "## " + EscapeInline(c.title) + "\n\n" + list;
   }
 
+  static std::string Render(const Edition& e) { return "*" + EscapeInline(e.text) + "*"; }
   static std::string Render(const Blank& /*blank*/) { return {}; }
 
   const Document& document_;

@@ -12,7 +12,7 @@ Document TopicDocument(TopicShelf& shelf, const Choice& choice) {
   // Several files make one topic under the menu's name; one file is titled
   // by its own first line.
   bool several = files.size() > 1;
-  if (several) document.blocks.push_back({Heading{1, choice.title, ""}, {}});
+  if (several) document.blocks.push_back({Heading{1, choice.title, ""}, {choice.title, std::string(choice.title.size(), '=')}});
   for (const TopicFile& file : files) {
     // Files of one topic are anchored, so that a reference from one to
     // another stays within the document.

@@ -131,7 +131,8 @@ TEST(ChecklistExport, TheFirmsDataAndTheClosingCaution) {
   test::ExportRun run;
   run.Configured("TEXAS", "TX").Firm(Firm().Started());
   std::string markdown = run.Make("checklist", Format::Markdown);
-  EXPECT_EQ(markdown.rfind("# BUSINESS STARTUP CHECKLIST\n\n**NAME OF COMPANY:** ACME TOOLS\\\n", 0), 0U) << markdown;
+  EXPECT_EQ(markdown.rfind("# BUSINESS STARTUP CHECKLIST\n\n*" + test::Dated() + "*\n\n**NAME OF COMPANY:** ACME TOOLS\\\n", 0), 0U)
+      << markdown;
   EXPECT_NE(markdown.find("**STATUS:** Existing business\\\n"), std::string::npos);
   EXPECT_EQ(markdown.find("FRANCHISE"), std::string::npos) << "a business already started has no franchise line";
   EXPECT_NE(markdown.find("\n\nTHE FOREGOING CHECKLIST IS NOT COMPLETE, AND NOT EVERY ITEM LISTED WILL NECESSARILY "

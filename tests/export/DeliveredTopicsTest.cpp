@@ -73,6 +73,18 @@ std::string Difference(const std::vector<std::string>& exported, const std::vect
   return "";
 }
 
+// The exported text less what a document adds to the topic's lines: the
+// line that dates it, after the title of several files and a blank line.
+std::vector<std::string> TopicLines(const std::string& text, const std::string& references) {
+  std::vector<std::string> lines = test::SplitLines(text);
+  auto dated = std::find_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.rfind("The law as of January 1990 (", 0) == 0; });
+  EXPECT_NE(dated, lines.end()) << "a document dated";
+  bool several = std::count(references.begin(), references.end(), '\\') > 1;
+  if (dated != lines.end()) lines.erase(several ? lines.begin() : dated, dated + (several ? 2 : 1));
+  return lines;
+}
+
 std::vector<std::string> OtherTopics() {
   test::ExportRun run;
   Files files(run.Home(), test::DeliveredData());
@@ -90,7 +102,7 @@ TEST(DeliveredTopics, TheTextIsTheLinesTheReaderStoresForEachState) {
     test::ExportRun run;
     run.Configured(test::StateNamed(code), code).Date(kDay);
     for (const auto& [what, references] : topics)
-      EXPECT_EQ(Difference(test::SplitLines(run.Make(what)), OpenedInTheProgram(code, references)), "")
+      EXPECT_EQ(Difference(TopicLines(run.Make(what), references), OpenedInTheProgram(code, references)), "")
           << what << " in " << code;
   }
 }

@@ -32,7 +32,7 @@ TEST(WorksheetExport, TheBlankTemplateHasAFillInLineForEachOfItsAnswerLines) {
   std::string file;
   for (const std::string& field : ReadAllFields("F224.QDX", test::ExportFixture("../../data/F224.QDX")))
     file += field + "\n";
-  EXPECT_EQ(markdown.rfind("# BUSINESS PLAN\n\nName of the firm:\n\n> \\_____", 0), 0U) << markdown.substr(0, 200);
+  EXPECT_EQ(markdown.rfind("# BUSINESS PLAN\n\n*" + test::Dated() + "*\n\nName of the firm:\n\n> \\_____", 0), 0U) << markdown.substr(0, 200);
   EXPECT_EQ(Count(markdown, "\n> "), Count(file, "\n>"));
   EXPECT_NE(markdown.find("\n## 1. SUMMARY (write it last)\n"), std::string::npos);
   EXPECT_EQ(markdown.find("END OF WORKSHEET"), std::string::npos) << "the printout's end marker stays behind";
@@ -54,10 +54,10 @@ TEST(WorksheetExport, SavedAnswersStayTextBelowTheirQuestion) {
                                          "\"   --END OF WORKSHEET--\""}));
   std::string fill = "\\" + std::string(40, '_');
   EXPECT_EQ(run.Make("HIRE", Format::Markdown),
-            "# HIRING POLICY\n\n## 1. THE JOB (say it plainly)\n\nJob title, and who it reports to:\n\n"
+            "# HIRING POLICY\n\n*" + test::Dated() + "*\n\n## 1. THE JOB (say it plainly)\n\nJob title, and who it reports to:\n\n"
             "> Driver, reports to   the owner\\\n> Clean licence, 5 years\\\n> Nights\\\n> " + fill + "\\\n> " + fill + "\n");
   std::string writeOn = std::string(19, ' ') + std::string(52, '_');
-  EXPECT_EQ(run.Make("hire"), "   HIRING POLICY\n\n1. THE JOB   (say it plainly)\n   Job title, and who it reports to:\n" +
+  EXPECT_EQ(run.Make("hire"), "   HIRING POLICY\n" + test::Dated() + "\n\n1. THE JOB   (say it plainly)\n   Job title, and who it reports to:\n" +
                                   std::string(19, ' ') + "Driver, reports to   the owner\n" + std::string(10, ' ') +
                                   "Clean licence, 5 years\n" + std::string(19, ' ') + "Nights" + std::string(46, '_') + "\n" +
                                   writeOn + "\n" + writeOn + "\n");
@@ -80,7 +80,7 @@ TEST(WorksheetExport, NoSavedWorksheetIsAFailureThatOffersTheTemplate) {
 TEST(IndexExport, EveryEntryWithItsTopicsSubEntriesUnderTheirHeading) {
   Configured run;
   std::string markdown = run.Make("index", Format::Markdown);
-  EXPECT_EQ(markdown.rfind("# TOPIC INDEX\n\n- ACCRUAL BASIS ACCOUNTING — topic F206 (THE ACCRUAL METHOD OF ACCOUNTING)\n", 0),
+  EXPECT_EQ(markdown.rfind("# TOPIC INDEX\n\n*" + test::Dated() + "*\n\n- ACCRUAL BASIS ACCOUNTING — topic F206 (THE ACCRUAL METHOD OF ACCOUNTING)\n", 0),
             0U);
   EXPECT_NE(markdown.find("\n- ACCOUNTING\n  - Internal controls — topic F203 ("), std::string::npos);
   EXPECT_NE(markdown.find("## FURTHER NAMES THE KEYWORD SEARCH FINDS\n\n- 1099 FORMS — topic F267"), std::string::npos);

@@ -72,6 +72,10 @@ std::string ExportRun::FailureOf(const exporting::Request& request) {
   return "";
 }
 
+std::string Dated(const std::string& day) {
+  return "The law as of January 1990 (TRADEWISE, edition of January 1990); exported " + day;
+}
+
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);

@@ -39,6 +39,9 @@ class ExportRun {
   std::string today_ = "03-15-1990";
 };
 
+// The line under every document's title, for an export on that day.
+std::string Dated(const std::string& day = "03-15-1990");
+
 // The lines of a text, without their line ends.
 std::vector<std::string> SplitLines(const std::string& text);
 // A file of the source tree's tests/export/ as bytes.

@@ -8,7 +8,7 @@ namespace tw::exporting {
 namespace {
 
 Document With(std::vector<Block> blocks, std::set<std::string> anchored = {}) {
-  return {"T", std::move(blocks), std::move(anchored)};
+  return {"T", std::move(blocks), std::move(anchored), ""};
 }
 
 TEST(Renderers, EachKindOfBlock) {
