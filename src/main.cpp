@@ -64,6 +64,13 @@ bool PrepareHome(const tw::Files& files) {
   }
 }
 
+// The menu an item stands in.
+int MenuOfItem(int item) {
+  int menu = 1;
+  while (menu < 5 && item > tw::LayoutOf(menu).offset + tw::LayoutOf(menu).items) ++menu;
+  return menu;
+}
+
 // The menus' topic items, in menu order, for the export.
 std::vector<tw::exporting::MenuTopic> MenuTopics() {
   std::vector<tw::exporting::MenuTopic> topics;
@@ -75,7 +82,7 @@ std::vector<tw::exporting::MenuTopic> MenuTopics() {
     std::size_t description = text.find_first_not_of(' ', space);
     std::size_t end = text.find_last_not_of(' ');
     topics.push_back({text.substr(0, space), text.substr(description, end - description + 1), entry.topics,
-                      entry.sCorporationTopics});
+                      entry.sCorporationTopics, tw::MenuTitleOf(MenuOfItem(item))});
   }
   return topics;
 }

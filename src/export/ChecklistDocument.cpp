@@ -42,7 +42,7 @@ class ChecklistWriter {
   Document Write() {
     std::string title = Trim(Utf8(lines_[0].text));
     document_.title = title;
-    Add(Heading{1, title, ""}, 0, 2);
+    Add(Heading{1, title, {}}, 0, 2);
     AddFields();
     at_ = firstSection_;
     while (at_ < lines_.size()) AddSectionBlock();
@@ -78,9 +78,9 @@ class ChecklistWriter {
     if (line.Continuation()) return AddCaution();
     ++at_;
     std::string text = SingleSpaced(Trim(Utf8(line.Body())));
-    if (line.SubHeading()) return Add(Heading{3, Trim(text.substr(text.find("\u25BA") + 3)), ""}, from, at_);
+    if (line.SubHeading()) return Add(Heading{3, Trim(text.substr(text.find("\u25BA") + 3)), {}}, from, at_);
     if (text.rfind("(Not applicable", 0) == 0) return Add(Paragraph{text}, from, at_);
-    Add(Heading{2, text, ""}, from, at_);
+    Add(Heading{2, text, {}}, from, at_);
   }
 
   // Items and the lines that continue them, as laid out.

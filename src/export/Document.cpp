@@ -22,7 +22,7 @@ void Date(Document& document, const std::string& today) {
   document.blocks.insert(after, {Edition{text}, lines});
 }
 
-std::string TopicAnchor(const std::string& number) { return "f" + number; }
+std::string TopicKey(const std::string& number) { return "f" + number; }
 
 std::string TopicNaming(const TopicLink& link) {
   std::string naming = "topic F" + link.number;

@@ -18,9 +18,11 @@ struct TopicLink {
 
 // A heading: the topic's title, a heading of its text, a checklist section.
 struct Heading {
-  int level = 1;        // 1 the document's title
+  int level = 1;  // 1 the document's title
   std::string text;
-  std::string anchor;   // an id within the document, or ""
+  // What links to it go by ("f247" for topic F247, "menu-mony"); the
+  // renderers give it the identifier Markdown readers derive from its text.
+  std::vector<std::string> keys;
 };
 
 // Running text: its lines make one paragraph.
@@ -100,16 +102,20 @@ struct Answers {
   std::vector<std::string> lines;
 };
 
-// The table of contents of a document of many topics.
+// The table of contents of a document of many topics (its heading is a
+// heading of its own, keyed kContentsKey).
 struct ContentsEntry {
   std::string text;
-  std::string anchor;
+  std::string key;  // where it leads; "" for a group's name
   std::vector<ContentsEntry> children;
 };
 struct Contents {
-  std::string title;
   std::vector<ContentsEntry> entries;
 };
+inline constexpr const char* kContentsKey = "contents";
+
+// A way back to the contents, at the end of a part of the document.
+struct ContentsLink {};
 
 // Under the title: the law the document gives is the edition's, and the
 // day it was exported.
@@ -121,7 +127,7 @@ struct Edition {
 struct Blank {};
 
 using Content = std::variant<Heading, Paragraph, List, Fields, Preformatted, Box, Rule, CrossReference, GuideNote,
-                             Disclaimer, Answers, Contents, Edition, Blank>;
+                             Disclaimer, Answers, Contents, ContentsLink, Edition, Blank>;
 
 struct Block {
   Content content;
@@ -133,8 +139,8 @@ struct Block {
 struct Document {
   std::string title;
   std::vector<Block> blocks;
-  // The topics the document holds under an anchor of their own: a link to
-  // one of them goes there, a link to any other names the topic.
+  // The topics the document holds under a heading of their own (keyed
+  // TopicKey): a link to one of them goes there, to any other names it.
   std::set<std::string> anchoredTopics;
   // The day of the export, MM-DD-YYYY ("" in a document not dated).
   std::string exported;
@@ -152,8 +158,8 @@ void Date(Document& document, const std::string& today);
 // The text of the first heading among the blocks, "" when there is none.
 std::string FirstHeading(const std::vector<Block>& blocks);
 
-// The anchor of a topic within a document: "f247".
-std::string TopicAnchor(const std::string& number);
+// The key of a topic's heading within a document: "f247".
+std::string TopicKey(const std::string& number);
 // How a topic is named where the document does not hold it:
 // "topic F247 (INCOME TAX WITHHOLDING)".
 std::string TopicNaming(const TopicLink& link);

@@ -29,6 +29,7 @@ struct MenuTopic {
   std::string references;   // "\\211"
   // The references for an S corporation, when they differ; else "".
   std::string sCorporationReferences;
+  std::string menu;  // the title of its menu: "Business Start Up"
 };
 
 struct Environment {

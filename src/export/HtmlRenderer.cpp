@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "export/Identifiers.h"
 #include "export/Renderers.h"
 
 namespace tw::exporting {
@@ -71,12 +72,15 @@ std::string IsoDate(const std::string& day) {
 
 class HtmlWriter {
  public:
-  explicit HtmlWriter(const Document& document) : document_(document) {}
+  explicit HtmlWriter(const Document& document) : document_(document), ids_(document, HeadingIds::For::Html) {}
 
   std::string Write() {
     std::string body;
-    for (const Block& block : document_.blocks) {
-      std::string rendered = std::visit([&](const auto& content) { return Render(content); }, block.content);
+    for (std::size_t i = 0; i < document_.blocks.size(); ++i) {
+      const Content& content = document_.blocks[i].content;
+      std::string rendered = std::holds_alternative<Heading>(content)
+                                 ? Render(std::get<Heading>(content), ids_.Of(i))
+                                 : std::visit([&](const auto& c) { return Render(c); }, content);
       if (!rendered.empty()) body += rendered + "\n";
     }
     return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -94,10 +98,15 @@ class HtmlWriter {
     return meta;
   }
 
+  // A link to the heading a key leads to, as the Markdown form has it.
+  std::string LinkTo(const std::string& key, const std::string& text) const {
+    std::string target = ids_.Target(key);
+    return target.empty() ? Escape(text) : "<a href=\"#" + target + "\">" + Escape(text) + "</a>";
+  }
+
   std::string Link(const TopicLink& link) const {
-    if (document_.Holds(link))
-      return "<a href=\"#" + TopicAnchor(link.number) + "\">" +
-             Escape(link.title.empty() ? "F" + link.number : link.title) + "</a>";
+    if (!ids_.Target(TopicKey(link.number)).empty())
+      return LinkTo(TopicKey(link.number), link.title.empty() ? "F" + link.number : link.title);
     return Escape(TopicNaming(link));
   }
 
@@ -107,11 +116,11 @@ class HtmlWriter {
     return out;
   }
 
-  static std::string Render(const Heading& h) {
+  static std::string Render(const Heading& h, const std::string& id) {
     std::string tag = "h" + std::to_string(h.level);
-    std::string id = h.anchor.empty() ? "" : " id=\"" + h.anchor + "\"";
-    return "<" + tag + id + ">" + Escape(h.text) + "</" + tag + ">";
+    return "<" + tag + " id=\"" + id + "\">" + Escape(h.text) + "</" + tag + ">";
   }
+  static std::string Render(const Heading& h) { return Render(h, ""); }
   static std::string Render(const Paragraph& p) { return "<p>" + Escape(p.text) + "</p>"; }
 
   std::string Item(const ListItem& item) const {
@@ -153,9 +162,8 @@ class HtmlWriter {
   static std::string Render(const Rule& /*rule*/) { return "<hr>"; }
 
   std::string Render(const CrossReference& x) const {
-    bool held = !x.links.empty() && document_.Holds(x.links.front());
-    std::string out = held ? "<a href=\"#" + TopicAnchor(x.links.front().number) + "\">" + Escape(x.name) + "</a>"
-                           : Escape(x.name);
+    bool held = !x.links.empty() && !ids_.Target(TopicKey(x.links.front().number)).empty();
+    std::string out = held ? LinkTo(TopicKey(x.links.front().number), x.name) : Escape(x.name);
     if (!x.before.empty()) out = Escape(x.before) + " " + out;
     if (!x.rest.empty()) out += " — " + Escape(x.rest);
     if (!held && !x.links.empty()) out += ". See " + Links(x.links) + ".";
@@ -177,25 +185,32 @@ class HtmlWriter {
     return out + "</div>\n</div>";
   }
 
-  static std::string Entries(const std::vector<ContentsEntry>& entries) {
+  std::string Entries(const std::vector<ContentsEntry>& entries) const {
     std::string out = "<ul>\n";
     for (const ContentsEntry& e : entries) {
-      out += "<li><a href=\"#" + e.anchor + "\">" + Escape(e.text) + "</a>";
+      out += "<li>" + LinkTo(e.key, e.text);
       if (!e.children.empty()) out += "\n" + Entries(e.children);
       out += "</li>\n";
     }
     return out + "</ul>";
   }
 
-  static std::string Render(const Contents& c) {
-    return "<nav aria-labelledby=\"contents\">\n<h2 id=\"contents\">" + Escape(c.title) + "</h2>\n" +
-           Entries(c.entries) + "\n</nav>";
+  std::string Render(const Contents& c) const {
+    std::string labelledBy = ids_.Target(kContentsKey);
+    std::string label = labelledBy.empty() ? " aria-label=\"Contents\"" : " aria-labelledby=\"" + labelledBy + "\"";
+    return "<nav class=\"contents\"" + label + ">\n" + Entries(c.entries) + "\n</nav>";
+  }
+
+  std::string Render(const ContentsLink& /*link*/) const {
+    std::string target = ids_.Target(kContentsKey);
+    return target.empty() ? "" : "<p class=\"back\"><a href=\"#" + target + "\">Back to the contents</a></p>";
   }
 
   static std::string Render(const Edition& e) { return "<p class=\"edition\">" + Escape(e.text) + "</p>"; }
   static std::string Render(const Blank& /*blank*/) { return {}; }
 
   const Document& document_;
+  HeadingIds ids_;
 };
 
 }  // namespace

@@ -59,10 +59,10 @@ Document IndexDocument(TopicShelf& shelf) {
 
   Document document;
   document.title = title;
-  document.blocks.push_back({Heading{1, title, ""}, {TrimEnd(Utf8(p.TextLines[kTitleLine])), rule}});
+  document.blocks.push_back({Heading{1, title, {}}, {TrimEnd(Utf8(p.TextLines[kTitleLine])), rule}});
   document.blocks.push_back(EntryList(shelf, scan));
   document.blocks.push_back({Blank{}, {""}});
-  document.blocks.push_back({Heading{2, kFurtherTitle, ""}, {kFurtherTitle, std::string(std::string(kFurtherTitle).size(), '-')}});
+  document.blocks.push_back({Heading{2, kFurtherTitle, {}}, {kFurtherTitle, std::string(std::string(kFurtherTitle).size(), '-')}});
   document.blocks.push_back(EntryList(shelf, further));
   return document;
 }

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "export/Builders.h"
+#include "export/Identifiers.h"
 #include "export/TopicBlocks.h"
 #include "platform/Basic.h"
 #include "ui/Ui.h"
@@ -16,18 +17,21 @@ namespace tw::exporting {
 namespace {
 
 const char* const kOthersTitle = "OTHER TOPICS";
-const char* const kOthersAnchor = "other-topics";
+const char* const kOthersKey = "other-topics";
+const char* const kContentsTitle = "CONTENTS";
 
 // "S/E" -> "menu-s-e".
-std::string MenuAnchor(const std::string& code) {
-  std::string anchor = "menu-";
+std::string MenuKey(const std::string& code) {
+  std::string key = "menu-";
   for (char c : code)
-    anchor += std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(static_cast<unsigned char>(c))) : '-';
-  return anchor;
+    key += std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(static_cast<unsigned char>(c))) : '-';
+  return key;
 }
 
-Block HeadingBlock(int level, const std::string& text, const std::string& anchor) {
-  return {Heading{level, text, anchor}, {text, std::string(text.size(), level == 1 ? '=' : '-')}};
+Block HeadingBlock(int level, const std::string& text, const std::string& key) {
+  std::vector<std::string> keys;
+  if (!key.empty()) keys.push_back(key);
+  return {Heading{level, text, keys}, {text, std::string(text.size(), level == 1 ? '=' : '-')}};
 }
 
 class LibraryWriter {
@@ -42,13 +46,22 @@ class LibraryWriter {
     AddContents(others);
     for (const MenuTopic& topic : menu_) {
       Add({Blank{}, {""}});
-      Add(HeadingBlock(2, Title(topic), MenuAnchor(topic.code)));
-      for (const TopicFile& file : shelf_.Load(MenuReferences(p, topic))) AddFile(file);
+      Add(HeadingBlock(2, Title(topic), MenuKey(topic.code)));
+      // A menu heading a reader would give another identifier (its words
+      // hold "--" or "."): its first topic's heading takes its links too.
+      std::string alsoKey = AgreedIdentifier(Title(topic)) ? "" : MenuKey(topic.code);
+      for (const TopicFile& file : shelf_.Load(MenuReferences(p, topic))) {
+        AddFile(file, alsoKey);
+        alsoKey.clear();
+      }
+      Add({ContentsLink{}, {}});
     }
     Add({Blank{}, {""}});
-    Add(HeadingBlock(2, kOthersTitle, kOthersAnchor));
-    for (const std::string& number : others)
-      for (const TopicFile& file : shelf_.Load("\\" + number)) AddFile(file);
+    Add(HeadingBlock(2, kOthersTitle, kOthersKey));
+    for (const std::string& number : others) {
+      for (const TopicFile& file : shelf_.Load("\\" + number)) AddFile(file, "");
+      Add({ContentsLink{}, {}});
+    }
     Add(DisclaimerBlock(p));
     return std::move(document_);
   }
@@ -58,34 +71,52 @@ class LibraryWriter {
 
   void Add(Block block) { document_.blocks.push_back(std::move(block)); }
 
+  // The menus' topics under the menu that holds them, then the others.
   void AddContents(const std::vector<std::string>& others) {
-    Contents contents{"CONTENTS", {}};
-    std::vector<std::string> text = {"", "CONTENTS", ""};
+    Add({Blank{}, {""}});
+    Add({Heading{2, kContentsTitle, {kContentsKey}}, {kContentsTitle}});
+    Contents contents;
+    std::vector<std::string> text = {""};
     for (const MenuTopic& topic : menu_) {
-      contents.entries.push_back({Title(topic), MenuAnchor(topic.code), {}});
-      text.push_back("  " + Fit(topic.code, 6) + topic.description);
+      if (contents.entries.empty() || contents.entries.back().text != topic.menu + " menu") {
+        contents.entries.push_back({topic.menu + " menu", "", {}});
+        text.push_back("  " + topic.menu + " menu");
+      }
+      contents.entries.back().children.push_back({Title(topic), MenuKey(topic.code), {}});
+      text.push_back("    " + Fit(topic.code, 6) + topic.description);
     }
-    ContentsEntry rest{kOthersTitle, kOthersAnchor, {}};
+    ContentsEntry rest{kOthersTitle, kOthersKey, {}};
     text.push_back("  " + std::string(kOthersTitle));
     for (const std::string& number : others) {
-      std::string entry = "F" + number + " " + shelf_.Title(number);
-      rest.children.push_back({entry, TopicAnchor(number), {}});
+      rest.children.push_back({"F" + number + " " + shelf_.Title(number), TopicKey(number), {}});
       text.push_back("    F" + number + "  " + shelf_.Title(number));
     }
     contents.entries.push_back(std::move(rest));
     Add({std::move(contents), std::move(text)});
   }
 
-  void AddFile(const TopicFile& file) {
+  // A topic file under its heading, "F211 MONEY SOURCES ..."; one given
+  // under an earlier item is named there.
+  void AddFile(const TopicFile& file, const std::string& alsoKey) {
     if (!document_.anchoredTopics.insert(file.number).second) {
-      // Already given under an earlier item.
       TopicLink link{file.number, shelf_.Title(file.number)};
+      if (!alsoKey.empty()) KeyEarlierHeading(TopicKey(file.number), alsoKey);
       Add({CrossReference{"", link.title, "given above", {link}}, {"", "(" + link.title + ": given above)"}});
       return;
     }
     LinkMaker links = [this](const std::string& references) { return shelf_.Links(references); };
+    std::vector<std::string> keys = {TopicKey(file.number)};
+    if (!alsoKey.empty()) keys.push_back(alsoKey);
     Add({Blank{}, {""}});
-    for (Block& block : TopicBlocks(file.lines, {3, TopicAnchor(file.number)}, links)) Add(std::move(block));
+    for (Block& block : TopicBlocks(file.lines, {3, keys, "F" + file.number}, links)) Add(std::move(block));
+  }
+
+  void KeyEarlierHeading(const std::string& key, const std::string& alsoKey) {
+    for (Block& block : document_.blocks)
+      if (auto* h = std::get_if<Heading>(&block.content); h && std::ranges::find(h->keys, key) != h->keys.end()) {
+        h->keys.push_back(alsoKey);
+        return;
+      }
   }
 
   TopicShelf& shelf_;

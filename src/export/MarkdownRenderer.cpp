@@ -4,6 +4,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "export/Identifiers.h"
 #include "export/Renderers.h"
 
 namespace tw::exporting {
@@ -50,7 +51,7 @@ std::string Trimmed(std::string_view text) {
 
 class MarkdownWriter {
  public:
-  explicit MarkdownWriter(const Document& document) : document_(document) {}
+  explicit MarkdownWriter(const Document& document) : document_(document), ids_(document, HeadingIds::For::Markdown) {}
 
   std::string Write() {
     for (const Block& block : document_.blocks) {
@@ -63,10 +64,16 @@ class MarkdownWriter {
   }
 
  private:
+  // A link to a heading by the identifier a reader gives it; no raw HTML
+  // anchors, which a safe reader drops.
+  std::string LinkTo(const std::string& key, const std::string& text) const {
+    std::string target = ids_.Target(key);
+    return target.empty() ? EscapeInline(text) : "[" + EscapeInline(text) + "](#" + target + ")";
+  }
+
   std::string Link(const TopicLink& link) const {
-    if (document_.Holds(link))
-      return "[" + EscapeInline(link.title.empty() ? "F" + link.number : link.title) + "](#" +
-             TopicAnchor(link.number) + ")";
+    if (!ids_.Target(TopicKey(link.number)).empty())
+      return LinkTo(TopicKey(link.number), link.title.empty() ? "F" + link.number : link.title);
     return EscapeInline(TopicNaming(link));
   }
 
@@ -77,8 +84,7 @@ class MarkdownWriter {
   }
 
   static std::string Render(const Heading& h) {
-    std::string anchor = h.anchor.empty() ? "" : "<a id=\"" + h.anchor + "\"></a>";
-    return std::string(static_cast<std::size_t>(h.level), '#') + " " + anchor + EscapeInline(h.text);
+    return std::string(static_cast<std::size_t>(h.level), '#') + " " + EscapeInline(h.text);
   }
   static std::string Render(const Paragraph& p) { return Escaped(p.text); }
 
@@ -125,9 +131,8 @@ class MarkdownWriter {
   static std::string Render(const Rule& /*rule*/) { return "---"; }
 
   std::string Render(const CrossReference& x) const {
-    bool held = !x.links.empty() && document_.Holds(x.links.front());
-    std::string out = held ? "[" + EscapeInline(x.name) + "](#" + TopicAnchor(x.links.front().number) + ")"
-                           : Escaped(x.name);
+    bool held = !x.links.empty() && !ids_.Target(TopicKey(x.links.front().number)).empty();
+    std::string out = held ? LinkTo(TopicKey(x.links.front().number), x.name) : Escaped(x.name);
     if (!x.before.empty()) out = Escaped(x.before) + " " + out;
     if (!x.rest.empty()) out += " — " + EscapeInline(x.rest);
     if (!held && !x.links.empty()) out += ". See " + Links(x.links) + ".";
@@ -148,25 +153,30 @@ class MarkdownWriter {
     return out;
   }
 
-  static std::string Entries(const std::vector<ContentsEntry>& entries, const std::string& indent) {
+  std::string Entries(const std::vector<ContentsEntry>& entries, const std::string& indent) const {
     std::string out;
     for (const ContentsEntry& e : entries) {
-      out += indent + "- [" + EscapeInline(e.text) + "](#" + e.anchor + ")\n";
+      out += indent + "- " + LinkTo(e.key, e.text) + "\n";
       out += Entries(e.children, indent + "  ");
     }
     return out;
   }
 
-  static std::string Render(const Contents& c) {
+  std::string Render(const Contents& c) const {
     std::string list = Entries(c.entries, "");
     if (!list.empty()) list.pop_back();
-    return "## " + EscapeInline(c.title) + "\n\n" + list;
+    return list;
+  }
+
+  std::string Render(const ContentsLink& /*link*/) const {
+    return ids_.Target(kContentsKey).empty() ? "" : LinkTo(kContentsKey, "Back to the contents");
   }
 
   static std::string Render(const Edition& e) { return "*" + EscapeInline(e.text) + "*"; }
   static std::string Render(const Blank& /*blank*/) { return {}; }
 
   const Document& document_;
+  HeadingIds ids_;
   std::string out_;
 };
 

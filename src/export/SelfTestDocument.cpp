@@ -42,7 +42,7 @@ void AddQuestion(Document& d, const std::vector<std::string>& page) {
   std::size_t at = 0;
   while (at < shown.size() && Trim(shown[at]).empty()) d.blocks.push_back({Blank{}, {shown[at++]}});
   if (at == shown.size()) return;
-  d.blocks.push_back({Heading{2, SingleSpaced(Trim(shown[at])), ""}, {shown[at]}});
+  d.blocks.push_back({Heading{2, SingleSpaced(Trim(shown[at])), {}}, {shown[at]}});
   std::vector<std::string> question;
   std::vector<std::string> questionText;
   List answers;
@@ -99,9 +99,9 @@ Document SelfTestDocument(TopicShelf& shelf) {
   ratings.resize(std::min<std::size_t>(ratings.size(), kRatings));
   LinkMaker links = [&shelf](const std::string& references) { return shelf.Links(references); };
   Document document;
-  document.blocks = TopicBlocks(Page(pages, 1), {1, ""}, links);
+  document.blocks = TopicBlocks(Page(pages, 1), {1, {}, ""}, links);
   for (int q = 1; q <= kQuestions; ++q) AddQuestion(document, Page(pages, 1 + static_cast<std::size_t>(q)));
-  for (Block& block : TopicBlocks(Page(pages, kQuestions + 2), {2, ""}, links)) document.blocks.push_back(std::move(block));
+  for (Block& block : TopicBlocks(Page(pages, kQuestions + 2), {2, {}, ""}, links)) document.blocks.push_back(std::move(block));
   AddScoring(document, ratings);
   document.title = FirstHeading(document.blocks);
   return document;

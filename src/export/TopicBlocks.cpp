@@ -131,7 +131,7 @@ class Reader {
   void ReadBlock() {
     const std::string& line = Line(at_);
     if (IsBlank(line)) return Add(Blank{}, Take(at_ + 1));
-    if (!titled_) return ReadHeading(place_.level, place_.anchor);
+    if (!titled_) return ReadHeading(place_.level, place_.keys, place_.code);
     if (IsFillIn(at_)) return ReadAnswers();
     if (IsGuideReference()) return ReadGuideReference();
     if (IsCrossReference(line)) return ReadCrossReference();
@@ -139,17 +139,18 @@ class Reader {
     if (std::size_t end = TableEnd(); end > at_) return ReadTable(end);
     if (IsRule(line)) return Add(Rule{}, Take(at_ + 1));
     if (IsBulletStart(line)) return ReadList();
-    if (AfterBlank() && InCapitals(line)) return ReadHeading(place_.level + 1, "");
+    if (AfterBlank() && InCapitals(line)) return ReadHeading(place_.level + 1, {}, "");
     ReadParagraph();
   }
 
   // A heading, and the rule that underlines it.
-  void ReadHeading(int level, const std::string& anchor) {
+  void ReadHeading(int level, std::vector<std::string> keys, const std::string& code) {
     titled_ = true;
     std::string text = SingleSpaced(Trim(ShownLine(Line(at_))));
+    if (!code.empty()) text = code + " " + text;
     std::size_t end = at_ + 1;
     if (Has(end) && IsRule(Line(end))) ++end;
-    Add(Heading{level, text, anchor}, Take(end));
+    Add(Heading{level, text, std::move(keys)}, Take(end));
   }
 
   // The chapter block the reader writes after a file: ═, the reference, ═.

@@ -14,8 +14,10 @@ namespace tw::exporting {
 using LinkMaker = std::function<std::vector<TopicLink>(const std::string& references)>;
 
 struct TopicPlace {
-  int level = 1;       // the title's heading level; the text's headings are one below
-  std::string anchor;  // the title's anchor
+  int level = 1;  // the title's heading level; the text's headings are one below
+  std::vector<std::string> keys;  // the title's link keys
+  // Said before the title in a document of many topics: "F247".
+  std::string code;
   // A worksheet: a ">" in column 1 marks a fill-in line.
   bool answerLines = false;
 };

@@ -12,12 +12,13 @@ Document TopicDocument(TopicShelf& shelf, const Choice& choice) {
   // Several files make one topic under the menu's name; one file is titled
   // by its own first line.
   bool several = files.size() > 1;
-  if (several) document.blocks.push_back({Heading{1, choice.title, ""}, {choice.title, std::string(choice.title.size(), '=')}});
+  if (several) document.blocks.push_back({Heading{1, choice.title, {}}, {choice.title, std::string(choice.title.size(), '=')}});
   for (const TopicFile& file : files) {
-    // Files of one topic are anchored, so that a reference from one to
-    // another stays within the document.
-    std::string anchor = several ? TopicAnchor(file.number) : "";
-    std::vector<Block> blocks = TopicBlocks(file.lines, {several ? 2 : 1, anchor}, links);
+    // Files of one topic are keyed and named, so that a reference from one
+    // to another stays within the document.
+    TopicPlace place{1, {}, ""};
+    if (several) place = {2, {TopicKey(file.number)}, "F" + file.number};
+    std::vector<Block> blocks = TopicBlocks(file.lines, place, links);
     document.blocks.insert(document.blocks.end(), blocks.begin(), blocks.end());
     if (several) document.anchoredTopics.insert(file.number);
   }

@@ -81,8 +81,10 @@ const MenuEntry& MenuEntryOf(int item) {
 
 const MenuLayout& LayoutOf(int menu) { return kLayouts[menu >= 1 && menu <= 5 ? menu : 1]; }
 
+const char* MenuTitleOf(int menu) { return kTitles[menu >= 1 && menu <= 5 ? menu : 1]; }
+
 void BuildMenuTables(Program& p) {
-  for (int i = 1; i <= 5; ++i) p.MenuTitles[i] = kTitles[i];
+  for (int i = 1; i <= 5; ++i) p.MenuTitles[i] = MenuTitleOf(i);
   for (int i = 1; i <= kMenuItems; ++i) p.MenuItems[i] = MenuEntryOf(i).text;
 }
 

@@ -22,6 +22,8 @@ struct MenuLayout {
   int titleColumn;
 };
 const MenuLayout& LayoutOf(int menu);
+// Menus 1 to 5: "MAIN", "Business Start Up", ...
+const char* MenuTitleOf(int menu);
 
 // What an item runs.
 enum class Command {

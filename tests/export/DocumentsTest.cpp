@@ -105,32 +105,36 @@ TEST(SelfTestExport, TheQuestionsWithTheirAnswersThenTheScoring) {
         << bands[i];
 }
 
-TEST(LibraryExport, EveryLinkHasItsAnchorAndEveryTopicItsPlace) {
+// Where the links lead is checked in the readers themselves (pandoc, cmark:
+// document_tools.sh); here, what the library holds and in what order.
+TEST(LibraryExport, EveryTopicInItsPlaceUnderHeadingsLinksCanReach) {
   Configured run;
   std::string markdown = run.Make("library", Format::Markdown);
-  std::set<std::string> anchors;
+  EXPECT_EQ(markdown.find("<a "), std::string::npos) << "no raw HTML, which a safe reader drops";
   std::smatch m;
-  for (std::string rest = markdown; std::regex_search(rest, m, std::regex("<a id=\"([^\"]+)\"></a>")); rest = m.suffix())
-    EXPECT_TRUE(anchors.insert(m[1]).second) << "two anchors " << m[1];
   int links = 0;
-  for (std::string rest = markdown; std::regex_search(rest, m, std::regex(R"(\]\(#([^)]+)\))")); rest = m.suffix()) {
-    ++links;
-    EXPECT_TRUE(anchors.contains(m[1])) << "no anchor for " << m[1];
-  }
-  EXPECT_GT(links, 70) << "the contents, the cross-references, the topics given above";
+  for (std::string rest = markdown; std::regex_search(rest, m, std::regex(R"(\]\(#([^)]+)\))")); rest = m.suffix()) ++links;
+  EXPECT_GT(links, 150) << "the contents, the cross-references, the topics given above, the ways back";
   EXPECT_EQ(markdown.find("See topic"), std::string::npos) << "every topic a line names is in the library";
-  for (const exporting::MenuTopic& t : test::MenuTopics()) {
-    std::string anchor = "menu-" + std::regex_replace(t.code, std::regex("/"), "-");
-    for (char& c : anchor) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    EXPECT_NE(markdown.find("\n## <a id=\"" + anchor + "\"></a>" + t.code + " "), std::string::npos) << t.code;
-  }
-  // The menus' topics first, in menu order, then the others in file order.
-  EXPECT_LT(markdown.find("## <a id=\"menu-mony\"></a>MONY Money sources"),
-            markdown.find("## <a id=\"menu-enty\"></a>ENTY Selecting"));
-  EXPECT_LT(markdown.find("## <a id=\"menu-indep\"></a>"), markdown.find("## <a id=\"other-topics\"></a>OTHER TOPICS"));
-  EXPECT_LT(markdown.find("### <a id=\"f100\"></a>"), markdown.find("### <a id=\"f250\"></a>"));
-  EXPECT_NE(markdown.find("[THE SOLE PROPRIETORSHIP](#f110) — one owner, no separate entity"), std::string::npos);
-  EXPECT_NE(markdown.find("[STATE EXCISE TAXES](#f264) — given above"), std::string::npos) << "EXC and SALE share it";
+  for (const exporting::MenuTopic& t : test::MenuTopics())
+    EXPECT_NE(markdown.find("\n## " + t.code + " "), std::string::npos) << t.code;
+  // The contents by menu; the menus' topics first, in menu order, then the
+  // others in file order.
+  EXPECT_NE(markdown.find("\n## CONTENTS\n\n- Business Start Up menu\n  - [MONY Money sources for startups]"
+                          "(#mony-money-sources-for-startups)\n"),
+            std::string::npos);
+  EXPECT_NE(markdown.find("\n- Tax Info menu\n"), std::string::npos);
+  EXPECT_NE(markdown.find("\n  - [FRAN Franchises---pros and cons](#f217-"), std::string::npos)
+      << "a menu heading readers name differently: its first topic's";
+  EXPECT_LT(markdown.find("## MONY Money sources"), markdown.find("## ENTY Selecting"));
+  EXPECT_LT(markdown.find("## INDEP "), markdown.find("## OTHER TOPICS"));
+  EXPECT_LT(markdown.find("\n### F100 "), markdown.find("\n### F250 "));
+  EXPECT_NE(markdown.find("\n### F211 MONEY SOURCES FOR A START-UP\n"), std::string::npos);
+  EXPECT_NE(markdown.find("[THE SOLE PROPRIETORSHIP](#f110-the-sole-proprietorship) — one owner, no separate entity"),
+            std::string::npos);
+  EXPECT_NE(markdown.find("[STATE EXCISE TAXES](#f264-state-excise-taxes) — given above"), std::string::npos)
+      << "EXC and SALE share it";
+  EXPECT_GT(Count(markdown, "\n[Back to the contents](#contents)\n"), 60) << "after each menu item and each other topic";
   EXPECT_EQ(Count(markdown, "THE PRECEDING INFORMATION WAS OBTAINED"), 1);
 }
 

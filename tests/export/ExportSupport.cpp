@@ -14,14 +14,16 @@ namespace tw::test {
 
 std::vector<exporting::MenuTopic> MenuTopics() {
   std::vector<exporting::MenuTopic> topics;
-  for (int item = 1; item <= kMenuItems; ++item) {
-    const MenuEntry& e = MenuEntryOf(item);
-    if (e.command != Command::Topic && e.command != Command::IncomeTaxTopic) continue;
-    std::string text = e.text;
-    std::string code = text.substr(0, text.find(' '));
-    std::string description = text.substr(text.find_first_not_of(' ', code.size()));
-    description.erase(description.find_last_not_of(' ') + 1);
-    topics.push_back({code, description, e.topics, e.sCorporationTopics});
+  for (int menu = 1; menu <= 5; ++menu) {
+    for (int item = LayoutOf(menu).offset + 1; item <= LayoutOf(menu).offset + LayoutOf(menu).items; ++item) {
+      const MenuEntry& e = MenuEntryOf(item);
+      if (e.command != Command::Topic && e.command != Command::IncomeTaxTopic) continue;
+      std::string text = e.text;
+      std::string code = text.substr(0, text.find(' '));
+      std::string description = text.substr(text.find_first_not_of(' ', code.size()));
+      description.erase(description.find_last_not_of(' ') + 1);
+      topics.push_back({code, description, e.topics, e.sCorporationTopics, MenuTitleOf(menu)});
+    }
   }
   return topics;
 }

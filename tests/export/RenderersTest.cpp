@@ -19,8 +19,8 @@ TEST(Renderers, EachKindOfBlock) {
   };
   ListItem item{{"File SS-4", "  for an I.D. number"}, true, {{"247", "WITHHOLDING"}}, "More: ", true, {}};
   const Case cases[] = {
-      {"heading", {Heading{2, "BANKS", "f211"}, {"BANKS", "-----"}}, "BANKS\n-----\n", "## <a id=\"f211\"></a>BANKS\n",
-       "<h2 id=\"f211\">BANKS</h2>"},
+      {"heading", {Heading{2, "F211 BANKS & LENDERS", {"f211"}}, {"BANKS", "-----"}}, "BANKS\n-----\n",
+       "## F211 BANKS \\& LENDERS\n", "<h2 id=\"f211-banks-lenders\">F211 BANKS &amp; LENDERS</h2>"},
       {"paragraph", {Paragraph{"Costs 37% a year"}, {"Costs 37%", "a year"}}, "Costs 37%\na year\n",
        "Costs 37% a year\n", "<p>Costs 37% a year</p>"},
       {"item kept in its lines, its topic below", {List{{item}}, {". File SS-4"}}, ". File SS-4\n",
@@ -39,7 +39,7 @@ TEST(Renderers, EachKindOfBlock) {
        {CrossReference{"", "THE SOLE PROPRIETORSHIP", "one owner", {{"110", "SOLE OWNERS"}}}, {"  THE SOLE..."}},
        "  THE SOLE...\n", "THE SOLE PROPRIETORSHIP — one owner. See topic F110 (SOLE OWNERS).\n",
        "<p>THE SOLE PROPRIETORSHIP — one owner. See topic F110 (SOLE OWNERS).</p>"},
-      {"made up for the other forms", {Heading{1, "Franchises", ""}, {}}, "", "# Franchises\n", "<h1>Franchises</h1>"},
+      {"made up for the other forms", {Heading{1, "Franchises", {}}, {}}, "", "# Franchises\n", "<h1 id=\"franchises\">Franchises</h1>"},
   };
   for (const Case& c : cases) {
     Document d = With({c.block});
@@ -49,10 +49,22 @@ TEST(Renderers, EachKindOfBlock) {
   }
 }
 
-TEST(Renderers, ALinkToATopicTheDocumentHoldsGoesToItsAnchor) {
-  Document d = With({{CrossReference{"", "THE SOLE PROPRIETORSHIP", "one owner", {{"110", "SOLE OWNERS"}}}, {}}}, {"110"});
-  EXPECT_EQ(RenderMarkdown(d), "[THE SOLE PROPRIETORSHIP](#f110) — one owner\n");
-  EXPECT_NE(RenderHtml(d).find("<p><a href=\"#f110\">THE SOLE PROPRIETORSHIP</a> — one owner</p>"), std::string::npos);
+// A link goes to the identifier Markdown readers give the heading: no
+// anchor of raw HTML. Where their rules part (a "." or a "--"), a link goes
+// to the next heading that holds the key and that they agree on.
+TEST(Renderers, ALinkGoesToTheHeadingsIdentifier) {
+  CrossReference x{"", "THE SOLE PROPRIETORSHIP", "one owner", {{"110", "SOLE OWNERS"}}};
+  Document d = With({{Heading{2, "F110 THE SOLE PROPRIETORSHIP", {"f110"}}, {}}, {x, {}}});
+  EXPECT_EQ(RenderMarkdown(d), "## F110 THE SOLE PROPRIETORSHIP\n\n[THE SOLE PROPRIETORSHIP](#f110-the-sole-proprietorship) — one owner\n");
+  EXPECT_NE(RenderHtml(d).find("<p><a href=\"#f110-the-sole-proprietorship\">THE SOLE PROPRIETORSHIP</a> — one owner</p>"),
+            std::string::npos);
+  Document parted = With({{Heading{2, "EBP Employee ben. plans--ERISA", {"menu-ebp"}}, {}},
+                          {Heading{3, "F252 ERISA", {"f252", "menu-ebp"}}, {}},
+                          {Heading{2, "F252 ERISA", {}}, {}},
+                          {Contents{{{"EBP", "menu-ebp", {}}, {"ERISA", "f252", {}}}}, {}}});
+  EXPECT_EQ(RenderMarkdown(parted),
+            "## EBP Employee ben. plans--ERISA\n\n### F252 ERISA\n\n## F252 ERISA\n\n- [EBP](#f252-erisa)\n- [ERISA](#f252-erisa)\n");
+  EXPECT_NE(RenderHtml(parted).find("<h2 id=\"f252-erisa-1\">F252 ERISA</h2>"), std::string::npos) << "numbered as a reader does";
 }
 
 TEST(Renderers, TextThatLooksLikeMarkupStaysText) {
@@ -81,7 +93,7 @@ TEST(Renderers, TheTextFormHasNoControlCharactersAndNoTrailingBlanks) {
 }
 
 TEST(Renderers, ThePageStandsAlone) {
-  Document d = With({{Heading{1, "T", ""}, {}}});
+  Document d = With({{Heading{1, "T", {}}, {}}});
   d.title = "A & B";
   std::string html = RenderHtml(d);
   EXPECT_EQ(html.rfind("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">", 0), 0U);
