@@ -30,6 +30,36 @@ std::string SingleSpaced(std::string_view text) {
   return out;
 }
 
+namespace {
+
+std::size_t Characters(std::string_view utf8) {
+  std::size_t n = 0;
+  for (char c : utf8)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+}  // namespace
+
+std::vector<std::string> Wrapped(std::string_view text, std::size_t indent, std::size_t width) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find(' ', at);
+    std::string_view word = text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+    at = end == std::string_view::npos ? text.size() : end + 1;
+    if (word.empty()) continue;
+    if (!line.empty() && indent + Characters(line) + 1 + Characters(word) > width) {
+      lines.push_back(std::string(indent, ' ') + line);
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + std::string(word);
+  }
+  if (!line.empty()) lines.push_back(std::string(indent, ' ') + line);
+  return lines;
+}
+
 std::string RunningText(const std::vector<std::string>& lines) {
   std::string out;
   for (const std::string& line : lines) {

@@ -17,6 +17,9 @@ std::string TrimEnd(std::string_view text);
 std::string RunningText(const std::vector<std::string>& lines);
 // A text with its runs of blanks made one.
 std::string SingleSpaced(std::string_view text);
+// Running text laid out again in lines of at most `width` characters
+// (UTF-8 counted by character), each starting `indent` blanks in.
+std::vector<std::string> Wrapped(std::string_view text, std::size_t indent, std::size_t width);
 
 // The visible width of a stored line; a reference list may follow it.
 constexpr std::size_t kVisibleWidth = 71;

@@ -7,6 +7,7 @@
 
 #include <cctype>
 
+#include "export/DocumentWording.h"
 #include "export/ShownText.h"
 #include "export/TopicShelf.h"
 
@@ -253,11 +254,18 @@ class Reader {
     Add(std::move(list), Take(end));
   }
 
+  // Running text, in a document's words: what only makes sense on the
+  // screen is reworded, in its lines too, or left out.
   void ReadParagraph() {
     std::size_t end = at_ + 1;
     while (Has(end) && !StartsBlock(end)) ++end;
+    std::size_t indent = Indent(Visible(Line(at_)));
     std::vector<std::string> shown = Take(end);
-    Add(Paragraph{RunningText(shown)}, shown);
+    std::string running = RunningText(shown);
+    std::string worded = ForDocument(running);
+    if (worded.empty()) return;
+    if (worded != running) shown = Wrapped(worded, indent, kVisibleWidth);
+    Add(Paragraph{worded}, shown);
   }
 
   const std::vector<std::string>& lines_;
