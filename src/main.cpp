@@ -108,7 +108,7 @@ int Export(const std::vector<std::string>& args) {
   tw::exporting::Format format = o.format == "markdown" ? tw::exporting::Format::Markdown
                                  : o.format == "html"   ? tw::exporting::Format::Html
                                                         : tw::exporting::Format::Text;
-  tw::exporting::Request request{o.what, format, o.output, o.state, o.blankTemplate, o.list};
+  tw::exporting::Request request{o.what, format, o.output, o.state, o.blankTemplate, o.list, o.withTopics};
   return tw::exporting::RunExport(request, {files, MenuTopics(), o.date.empty() ? tw::SystemDate() : o.date});
 }
 

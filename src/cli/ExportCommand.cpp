@@ -11,7 +11,7 @@ namespace tw::cli {
 
 const char* const kExportUsage =
     "usage: tradewise export WHAT [--format text|markdown|html] [--output FILE]\n"
-    "                        [--state CODE] [--template]\n"
+    "                        [--state CODE] [--template] [--with-topics]\n"
     "                        [--home DIR] [--data DIR] [--date MM-DD-YYYY]\n"
     "       tradewise export --list\n"
     "\n"
@@ -27,6 +27,8 @@ const char* const kExportUsage =
     "  --state CODE     the state's rules instead of the configured state: a code\n"
     "                   (CA, NE or NB, WI or WS) or a name (\"New York\")\n"
     "  --template       with plan, mark or hire: the blank worksheet\n"
+    "  --with-topics    with checklist: the topics its items name follow it, each\n"
+    "                   once, and the items link to them\n"
     "  --list           what can be exported\n"
     "  --home, --data and --date may stand before export too; export reads the\n"
     "  home and the data and changes nothing in them.\n"
@@ -47,6 +49,13 @@ ExportParsed Refuse(const std::string& message) {
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
   return text;
+}
+
+const std::map<std::string, bool ExportOptions::*>& Flags() {
+  static const std::map<std::string, bool ExportOptions::*> flags = {
+      {"--list", &ExportOptions::list}, {"--template", &ExportOptions::blankTemplate},
+      {"--with-topics", &ExportOptions::withTopics}};
+  return flags;
 }
 
 using Setter = std::function<std::optional<std::string>(ExportOptions&, const std::string&)>;
@@ -106,7 +115,7 @@ std::optional<std::string> SettleFormat(ExportOptions& o, bool givenFormat) {
 std::optional<std::string> CheckTogether(const ExportOptions& o, bool givenFormat) {
   if (o.list) {
     if (!o.what.empty()) return "--list takes no WHAT";
-    if (o.blankTemplate || !o.state.empty() || !o.output.empty() || givenFormat)
+    if (o.blankTemplate || o.withTopics || !o.state.empty() || !o.output.empty() || givenFormat)
       return "--list goes alone (with --home and --data at most)";
     return std::nullopt;
   }
@@ -114,6 +123,7 @@ std::optional<std::string> CheckTogether(const ExportOptions& o, bool givenForma
   std::string what = Lower(o.what);
   if (o.blankTemplate && what != "plan" && what != "mark" && what != "hire")
     return "--template goes with plan, mark or hire";
+  if (o.withTopics && what != "checklist") return "--with-topics goes with checklist";
   return std::nullopt;
 }
 
@@ -123,7 +133,7 @@ std::optional<std::string> TakeValueOption(const std::vector<std::string>& args,
   const std::string& arg = args[i];
   std::size_t equals = arg.find('=');
   std::string name = arg.substr(0, equals);
-  if (name == "--list" || name == "--template") return "option " + name + " takes no value";
+  if (Flags().contains(name)) return "option " + name + " takes no value";
   auto option = ValueOptions().find(name);
   if (option == ValueOptions().end()) return "unknown option '" + arg + "'";
   std::string value;
@@ -171,8 +181,8 @@ ExportParsed ParseExportCommand(const std::vector<std::string>& args) {
       parsed.output = kExportUsage;
       return parsed;
     }
-    if (arg == "--list" || arg == "--template") {
-      (arg == "--list" ? o.list : o.blankTemplate) = true;
+    if (auto flag = Flags().find(arg); flag != Flags().end()) {
+      o.*(flag->second) = true;
       continue;
     }
     if (arg.empty() || arg[0] != '-') {

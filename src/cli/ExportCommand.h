@@ -14,6 +14,7 @@ struct ExportOptions {
   std::string state;           // a state's code or name; "" the configured one
   bool blankTemplate = false;  // --template
   bool list = false;           // --list
+  bool withTopics = false;     // --with-topics
   std::string home, data, date;
 };
 

@@ -19,7 +19,11 @@ Document LibraryDocument(TopicShelf& shelf, const std::vector<MenuTopic>& menu);
 // The topic index, each entry with its topics.
 Document IndexDocument(TopicShelf& shelf);
 // The start-up checklist for the firm profile; a failure without one.
-Document ChecklistDocument(TopicShelf& shelf);
+// `withTopics`: the topics its items name follow it.
+Document ChecklistDocument(TopicShelf& shelf, bool withTopics);
+// Appends the topics a checklist's items name, each once, and the
+// disclaimer after them.
+void AppendChecklistTopics(TopicShelf& shelf, Document& checklist);
 // PLAN, MARK or HIRE: the saved worksheet (a failure when none is saved)
 // or the blank template.
 Document WorksheetDocument(TopicShelf& shelf, const std::string& code, bool blankTemplate);

@@ -123,7 +123,7 @@ class ChecklistWriter {
 
 }  // namespace
 
-Document ChecklistDocument(TopicShelf& shelf) {
+Document ChecklistDocument(TopicShelf& shelf, bool withTopics) {
   Program& p = shelf.program();
   if (p.Firm.ProfileComplete != kYes)
     throw Failure("no firm profile yet: run DATA first (the questionnaire on the MAIN menu), then export again");
@@ -135,7 +135,9 @@ Document ChecklistDocument(TopicShelf& shelf) {
     lines.push_back(Read(p.TextLines[i]));
   }
   auto firstSection = static_cast<std::size_t>(FirstSectionLine(p.Firm) - kChecklistFirstLine);
-  return ChecklistWriter(shelf, std::move(lines), firstSection).Write();
+  Document document = ChecklistWriter(shelf, std::move(lines), firstSection).Write();
+  if (withTopics) AppendChecklistTopics(shelf, document);
+  return document;
 }
 
 }  // namespace tw::exporting

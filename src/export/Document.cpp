@@ -25,8 +25,14 @@ void Date(Document& document, const std::string& today) {
 std::string TopicKey(const std::string& number) { return "f" + number; }
 
 std::string TopicNaming(const TopicLink& link) {
-  std::string naming = "topic F" + link.number;
-  return link.title.empty() ? naming : naming + " (" + link.title + ")";
+  std::string code = "F" + link.number;
+  return link.title.empty() ? code : code + " " + link.title;
+}
+
+std::string TopicNamings(const std::vector<TopicLink>& links) {
+  std::string out;
+  for (const TopicLink& link : links) out += (out.empty() ? "" : "; ") + TopicNaming(link);
+  return out;
 }
 
 }  // namespace tw::exporting

@@ -77,12 +77,14 @@ struct Box {
 // A ruled line standing on its own.
 struct Rule {};
 
-// A line that names another topic and leads to it.
+// A line that names another topic and leads to it; every form says which
+// topic (its file and title) after what the line says.
 struct CrossReference {
   std::string before;  // what the line says before the name
-  std::string name;    // what the line calls the topic
+  std::string name;    // what the line calls the topic; "" when the line only leads there
   std::string rest;    // what the line says after the name
   std::vector<TopicLink> links;
+  std::string lead = "See";  // says the topics: "See F110 THE SOLE PROPRIETORSHIP."
 };
 
 // The reference to the state's guide book after a topic.
@@ -160,8 +162,10 @@ std::string FirstHeading(const std::vector<Block>& blocks);
 
 // The key of a topic's heading within a document: "f247".
 std::string TopicKey(const std::string& number);
-// How a topic is named where the document does not hold it:
-// "topic F247 (INCOME TAX WITHHOLDING)".
+// How a topic is named, in words a reader can look it up by (its heading
+// in a document of many topics): "F247 INCOME TAX WITHHOLDING".
 std::string TopicNaming(const TopicLink& link);
+// Several, with semicolons between.
+std::string TopicNamings(const std::vector<TopicLink>& links);
 
 }  // namespace tw::exporting

@@ -42,7 +42,7 @@ Document Build(TopicShelf& shelf, const Choice& choice, const Request& request, 
   switch (choice.kind) {
     case DocumentKind::Topic: return TopicDocument(shelf, choice);
     case DocumentKind::Index: return IndexDocument(shelf);
-    case DocumentKind::Checklist: return ChecklistDocument(shelf);
+    case DocumentKind::Checklist: return ChecklistDocument(shelf, request.withTopics);
     case DocumentKind::Worksheet: return WorksheetDocument(shelf, choice.code, request.blankTemplate);
     case DocumentKind::SelfTest: return SelfTestDocument(shelf);
     case DocumentKind::Library: return LibraryDocument(shelf, menu);
@@ -70,6 +70,7 @@ std::string ExportDocument(const Request& request, const Environment& environmen
   Choice choice = Resolve(p, request.what, environment.menuTopics);
   if (request.blankTemplate && choice.kind != DocumentKind::Worksheet)
     throw BadUsage("--template goes with plan, mark or hire");
+  if (request.withTopics && choice.kind != DocumentKind::Checklist) throw BadUsage("--with-topics goes with checklist");
   session.Configure(request.state);
   // A menu topic's references may follow the firm's entity, known now.
   choice = Resolve(p, request.what, environment.menuTopics);

@@ -20,6 +20,7 @@ struct Request {
   std::string state;           // a state code or name; "" the configured state
   bool blankTemplate = false;  // plan, mark, hire: the blank worksheet, not the saved one
   bool list = false;           // what can be exported, in place of a document
+  bool withTopics = false;     // checklist: the topics its items name after it
 };
 
 // A topic item of the menus, in menu order.

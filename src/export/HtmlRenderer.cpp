@@ -104,11 +104,7 @@ class HtmlWriter {
     return target.empty() ? Escape(text) : "<a href=\"#" + target + "\">" + Escape(text) + "</a>";
   }
 
-  std::string Link(const TopicLink& link) const {
-    if (!ids_.Target(TopicKey(link.number)).empty())
-      return LinkTo(TopicKey(link.number), link.title.empty() ? "F" + link.number : link.title);
-    return Escape(TopicNaming(link));
-  }
+  std::string Link(const TopicLink& link) const { return LinkTo(TopicKey(link.number), TopicNaming(link)); }
 
   std::string Links(const std::vector<TopicLink>& links) const {
     std::string out;
@@ -162,12 +158,10 @@ class HtmlWriter {
   static std::string Render(const Rule& /*rule*/) { return "<hr>"; }
 
   std::string Render(const CrossReference& x) const {
-    bool held = !x.links.empty() && !ids_.Target(TopicKey(x.links.front().number)).empty();
-    std::string out = held ? LinkTo(TopicKey(x.links.front().number), x.name) : Escape(x.name);
-    if (!x.before.empty()) out = Escape(x.before) + " " + out;
-    if (!x.rest.empty()) out += " — " + Escape(x.rest);
-    if (!held && !x.links.empty()) out += ". See " + Links(x.links) + ".";
-    return "<p>" + out + "</p>";
+    std::string out = Escape(x.before.empty() ? x.name : x.before + (x.name.empty() ? "" : " " + x.name));
+    if (!x.rest.empty()) out += (out.empty() ? "" : " — ") + Escape(x.rest);
+    if (!x.links.empty()) out += (out.empty() ? "" : ". ") + Escape(x.lead) + " " + Links(x.links) + ".";
+    return "<p class=\"see\">" + out + "</p>";
   }
 
   static std::string Render(const GuideNote& note) { return "<p class=\"note\">" + Escape(note.text) + "</p>"; }

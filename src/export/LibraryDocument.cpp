@@ -101,7 +101,8 @@ class LibraryWriter {
     if (!document_.anchoredTopics.insert(file.number).second) {
       TopicLink link{file.number, shelf_.Title(file.number)};
       if (!alsoKey.empty()) KeyEarlierHeading(TopicKey(file.number), alsoKey);
-      Add({CrossReference{"", link.title, "given above", {link}}, {"", "(" + link.title + ": given above)"}});
+      CrossReference given{"", "", "", {link}, "Given above:"};
+      Add({given, {"", "Given above: " + TopicNaming(link) + "."}});
       return;
     }
     LinkMaker links = [this](const std::string& references) { return shelf_.Links(references); };

@@ -71,11 +71,7 @@ class MarkdownWriter {
     return target.empty() ? EscapeInline(text) : "[" + EscapeInline(text) + "](#" + target + ")";
   }
 
-  std::string Link(const TopicLink& link) const {
-    if (!ids_.Target(TopicKey(link.number)).empty())
-      return LinkTo(TopicKey(link.number), link.title.empty() ? "F" + link.number : link.title);
-    return EscapeInline(TopicNaming(link));
-  }
+  std::string Link(const TopicLink& link) const { return LinkTo(TopicKey(link.number), TopicNaming(link)); }
 
   std::string Links(const std::vector<TopicLink>& links) const {
     std::string out;
@@ -130,12 +126,14 @@ class MarkdownWriter {
   static std::string Render(const Box& box) { return "> " + Escaped(box.text); }
   static std::string Render(const Rule& /*rule*/) { return "---"; }
 
+  // "NAME — what it is. See F110 TITLE." with the topic linked where the
+  // document holds it.
+  // "NAME — what it is. See F110 TITLE.", the topic linked where the
+  // document holds it.
   std::string Render(const CrossReference& x) const {
-    bool held = !x.links.empty() && !ids_.Target(TopicKey(x.links.front().number)).empty();
-    std::string out = held ? LinkTo(TopicKey(x.links.front().number), x.name) : Escaped(x.name);
-    if (!x.before.empty()) out = Escaped(x.before) + " " + out;
-    if (!x.rest.empty()) out += " — " + EscapeInline(x.rest);
-    if (!held && !x.links.empty()) out += ". See " + Links(x.links) + ".";
+    std::string out = Escaped(x.before.empty() ? x.name : x.before + (x.name.empty() ? "" : " " + x.name));
+    if (!x.rest.empty()) out += (out.empty() ? "" : " — ") + EscapeInline(x.rest);
+    if (!x.links.empty()) out += (out.empty() ? "" : ". ") + EscapeInline(x.lead) + " " + Links(x.links) + ".";
     return out;
   }
 

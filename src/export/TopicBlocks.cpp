@@ -177,7 +177,11 @@ class Reader {
     x.name = Trim(Utf8(v.substr(open + 1, close - open - 1)));
     x.rest = Trim(Utf8(TrimEnd(v.substr(close + 1))));
     x.links = links_(Line(at_).substr(Line(at_).find('\\', close)));
-    Add(std::move(x), Take(at_ + 1));
+    // The text form names the topic on a line of its own, where the viewer
+    // leads there with Enter.
+    std::vector<std::string> shown = Take(at_ + 1);
+    shown.push_back(std::string(Indent(Visible(Line(at_ - 1))) + 1, ' ') + x.lead + " " + TopicNamings(x.links) + ".");
+    Add(std::move(x), std::move(shown));
   }
 
   // From ┌ to └: the text inside the sides runs on.

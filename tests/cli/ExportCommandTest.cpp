@@ -56,6 +56,7 @@ TEST(ExportCommand, OptionsInEitherForm) {
   EXPECT_EQ(ParseExportCommand({"index", "--output", "-"}).options.output, "") << "- is standard output";
   EXPECT_TRUE(ParseExportCommand({"--template", "PLAN"}).options.blankTemplate);
   EXPECT_TRUE(ParseExportCommand({"--list"}).options.list);
+  EXPECT_TRUE(ParseExportCommand({"checklist", "--with-topics"}).options.withTopics);
 }
 
 TEST(ExportCommand, HelpIsTheExportUsage) {
@@ -77,6 +78,7 @@ TEST(ExportCommand, BadUsageIsOneLineAndAHint) {
       {{"MONY", "--state="}, "option --state needs a value"},
       {{"MONY", "--bogus"}, "unknown option '--bogus'"},
       {{"MONY", "--template"}, "--template goes with plan, mark or hire"},
+      {{"plan", "--with-topics"}, "--with-topics goes with checklist"},
       {{"--list", "MONY"}, "--list takes no WHAT"},
       {{"--list", "--format", "html"}, "--list goes alone"},
       {{"--template=yes", "plan"}, "option --template takes no value"},

@@ -93,7 +93,7 @@ Sections InTheMarkdown(const std::string& markdown) {
       s.items.push_back({{Unescaped(line.substr(2))}, {}});
     } else if (line.rfind("  More: ", 0) == 0 && !s.items.empty()) {
       std::smatch m;
-      for (std::string rest = line; std::regex_search(rest, m, std::regex("topic F([0-9]{3})")); rest = m.suffix())
+      for (std::string rest = line; std::regex_search(rest, m, std::regex("\\bF([0-9]{3})\\b")); rest = m.suffix())
         s.items.back().topics.push_back(m[1]);
     } else if (line.rfind("  ", 0) == 0 && !s.items.empty()) {
       s.items.back().lines.push_back(Unescaped(line.substr(2)));
@@ -140,6 +140,29 @@ TEST(ChecklistExport, TheFirmsDataAndTheClosingCaution) {
                           "TAX ADVISER FOR DETAILS.\n"),
             std::string::npos);
   EXPECT_EQ(run.Make("checklist").find("--END OF"), std::string::npos) << "the printout's end marker stays behind";
+}
+
+// One document to hand an accountant: each topic an item names, once,
+// after the checklist, and every item's topics linked to it.
+TEST(ChecklistExport, WithTopicsEveryItemLeadsToItsTopicAfterTheChecklist) {
+  test::ExportRun run;
+  run.Configured("CALIFORNIA", "CA").HomeFile("FIRMINFO.QDX", test::ExportFixture("saved/FIRMINFO.QDX"));
+  exporting::Request request{"checklist", Format::Markdown, "", "", false, false, true};
+  std::string markdown = run.Make(request);
+  std::size_t part = markdown.find("\n## THE TOPICS THE CHECKLIST NAMES\n");
+  ASSERT_NE(part, std::string::npos);
+  std::vector<std::string> named, given;
+  std::smatch m;
+  std::string checklist = markdown.substr(0, part);
+  for (std::string rest = checklist; std::regex_search(rest, m, std::regex(R"(\bF([0-9]{3})\b)")); rest = m.suffix())
+    if (std::find(named.begin(), named.end(), m[1]) == named.end()) named.push_back(m[1]);
+  for (std::string rest = markdown.substr(part); std::regex_search(rest, m, std::regex(R"(\n### F([0-9]{3}) )")); rest = m.suffix())
+    given.push_back(m[1]);
+  EXPECT_EQ(given, named) << "each topic once, in the order the items name them";
+  EXPECT_GT(named.size(), 30U);
+  for (std::string rest = checklist; std::regex_search(rest, m, std::regex(R"(\bF([0-9]{3}) [^\]\n;]*(.))")); rest = m.suffix())
+    EXPECT_EQ(m[2], "]") << "F" << m[1] << " not linked";
+  EXPECT_EQ(run.FailureOf({"MONY", Format::Text, "", "", false, false, true}), "--with-topics goes with checklist");
 }
 
 TEST(ChecklistExport, NoProfileYetIsAFailureThatSaysWhatToDo) {

@@ -4,6 +4,8 @@
 // the disclaimer without its box.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "ExportSupport.h"
 #include "checklist/ChecklistSupport.h"
 #include "export/Builders.h"
@@ -74,9 +76,11 @@ std::string Difference(const std::vector<std::string>& exported, const std::vect
 }
 
 // The exported text less what a document adds to the topic's lines: the
-// line that dates it, after the title of several files and a blank line.
+// line that dates it, after the title of several files and a blank line;
+// below a cross-reference, the topic it leads to.
 std::vector<std::string> TopicLines(const std::string& text, const std::string& references) {
   std::vector<std::string> lines = test::SplitLines(text);
+  std::erase_if(lines, [](const std::string& line) { return std::regex_search(line, std::regex("^ +See F[0-9]{3} .*\\.$")); });
   auto dated = std::find_if(lines.begin(), lines.end(),
                             [](const std::string& line) { return line.rfind("The law as of January 1990 (", 0) == 0; });
   EXPECT_NE(dated, lines.end()) << "a document dated";

@@ -80,10 +80,10 @@ TEST(WorksheetExport, NoSavedWorksheetIsAFailureThatOffersTheTemplate) {
 TEST(IndexExport, EveryEntryWithItsTopicsSubEntriesUnderTheirHeading) {
   Configured run;
   std::string markdown = run.Make("index", Format::Markdown);
-  EXPECT_EQ(markdown.rfind("# TOPIC INDEX\n\n*" + test::Dated() + "*\n\n- ACCRUAL BASIS ACCOUNTING — topic F206 (THE ACCRUAL METHOD OF ACCOUNTING)\n", 0),
+  EXPECT_EQ(markdown.rfind("# TOPIC INDEX\n\n*" + test::Dated() + "*\n\n- ACCRUAL BASIS ACCOUNTING — F206 THE ACCRUAL METHOD OF ACCOUNTING\n", 0),
             0U);
-  EXPECT_NE(markdown.find("\n- ACCOUNTING\n  - Internal controls — topic F203 ("), std::string::npos);
-  EXPECT_NE(markdown.find("## FURTHER NAMES THE KEYWORD SEARCH FINDS\n\n- 1099 FORMS — topic F267"), std::string::npos);
+  EXPECT_NE(markdown.find("\n- ACCOUNTING\n  - Internal controls — F203 "), std::string::npos);
+  EXPECT_NE(markdown.find("## FURTHER NAMES THE KEYWORD SEARCH FINDS\n\n- 1099 FORMS — F267 "), std::string::npos);
   EXPECT_EQ(Count(markdown, "\n- ") + Count(markdown, "\n  - "), 162) << "the 138 entries of the scan and 24 more";
   std::string text = run.Make("index");
   EXPECT_NE(text.find("\nEMPLOYMENT (PAYROLL) TAXES    F247 "), std::string::npos) << text.substr(0, 300);
@@ -115,7 +115,7 @@ TEST(LibraryExport, EveryTopicInItsPlaceUnderHeadingsLinksCanReach) {
   int links = 0;
   for (std::string rest = markdown; std::regex_search(rest, m, std::regex(R"(\]\(#([^)]+)\))")); rest = m.suffix()) ++links;
   EXPECT_GT(links, 150) << "the contents, the cross-references, the topics given above, the ways back";
-  EXPECT_EQ(markdown.find("See topic"), std::string::npos) << "every topic a line names is in the library";
+  EXPECT_EQ(std::regex_search(markdown, std::regex("See F[0-9]{3} ")), false) << "every topic a line names is in the library";
   for (const exporting::MenuTopic& t : test::MenuTopics())
     EXPECT_NE(markdown.find("\n## " + t.code + " "), std::string::npos) << t.code;
   // The contents by menu; the menus' topics first, in menu order, then the
@@ -130,9 +130,10 @@ TEST(LibraryExport, EveryTopicInItsPlaceUnderHeadingsLinksCanReach) {
   EXPECT_LT(markdown.find("## INDEP "), markdown.find("## OTHER TOPICS"));
   EXPECT_LT(markdown.find("\n### F100 "), markdown.find("\n### F250 "));
   EXPECT_NE(markdown.find("\n### F211 MONEY SOURCES FOR A START-UP\n"), std::string::npos);
-  EXPECT_NE(markdown.find("[THE SOLE PROPRIETORSHIP](#f110-the-sole-proprietorship) — one owner, no separate entity"),
+  EXPECT_NE(markdown.find("\nTHE SOLE PROPRIETORSHIP — one owner, no separate entity. See [F110 THE SOLE PROPRIETORSHIP]"
+                          "(#f110-the-sole-proprietorship).\n"),
             std::string::npos);
-  EXPECT_NE(markdown.find("[STATE EXCISE TAXES](#f264-state-excise-taxes) — given above"), std::string::npos)
+  EXPECT_NE(markdown.find("\nGiven above: [F264 STATE EXCISE TAXES](#f264-state-excise-taxes).\n"), std::string::npos)
       << "EXC and SALE share it";
   EXPECT_GT(Count(markdown, "\n[Back to the contents](#contents)\n"), 60) << "after each menu item and each other topic";
   EXPECT_EQ(Count(markdown, "THE PRECEDING INFORMATION WAS OBTAINED"), 1);

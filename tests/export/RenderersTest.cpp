@@ -24,8 +24,8 @@ TEST(Renderers, EachKindOfBlock) {
       {"paragraph", {Paragraph{"Costs 37% a year"}, {"Costs 37%", "a year"}}, "Costs 37%\na year\n",
        "Costs 37% a year\n", "<p>Costs 37% a year</p>"},
       {"item kept in its lines, its topic below", {List{{item}}, {". File SS-4"}}, ". File SS-4\n",
-       "- File SS-4\\\n  for an I.D. number\\\n  More: topic F247 (WITHHOLDING)\n",
-       "<li>File SS-4<br>for an I.D. number<span class=\"more\">More: topic F247 (WITHHOLDING)</span></li>"},
+       "- File SS-4\\\n  for an I.D. number\\\n  More: F247 WITHHOLDING\n",
+       "<li>File SS-4<br>for an I.D. number<span class=\"more\">More: F247 WITHHOLDING</span></li>"},
       {"columns", {Preformatted{{"  Form   Due", "  1120   March 15"}}, {"  Form   Due", "  1120   March 15"}},
        "  Form   Due\n  1120   March 15\n", "```text\n  Form   Due\n  1120   March 15\n```\n",
        "<pre>  Form   Due\n  1120   March 15</pre>"},
@@ -37,8 +37,8 @@ TEST(Renderers, EachKindOfBlock) {
        "aria-label=\"a line to fill in\">________________________________________</span></div>\n</div>\n</div>"},
       {"cross-reference out of the document",
        {CrossReference{"", "THE SOLE PROPRIETORSHIP", "one owner", {{"110", "SOLE OWNERS"}}}, {"  THE SOLE..."}},
-       "  THE SOLE...\n", "THE SOLE PROPRIETORSHIP — one owner. See topic F110 (SOLE OWNERS).\n",
-       "<p>THE SOLE PROPRIETORSHIP — one owner. See topic F110 (SOLE OWNERS).</p>"},
+       "  THE SOLE...\n", "THE SOLE PROPRIETORSHIP — one owner. See F110 SOLE OWNERS.\n",
+       "<p class=\"see\">THE SOLE PROPRIETORSHIP — one owner. See F110 SOLE OWNERS.</p>"},
       {"made up for the other forms", {Heading{1, "Franchises", {}}, {}}, "", "# Franchises\n", "<h1 id=\"franchises\">Franchises</h1>"},
   };
   for (const Case& c : cases) {
@@ -55,8 +55,10 @@ TEST(Renderers, EachKindOfBlock) {
 TEST(Renderers, ALinkGoesToTheHeadingsIdentifier) {
   CrossReference x{"", "THE SOLE PROPRIETORSHIP", "one owner", {{"110", "SOLE OWNERS"}}};
   Document d = With({{Heading{2, "F110 THE SOLE PROPRIETORSHIP", {"f110"}}, {}}, {x, {}}});
-  EXPECT_EQ(RenderMarkdown(d), "## F110 THE SOLE PROPRIETORSHIP\n\n[THE SOLE PROPRIETORSHIP](#f110-the-sole-proprietorship) — one owner\n");
-  EXPECT_NE(RenderHtml(d).find("<p><a href=\"#f110-the-sole-proprietorship\">THE SOLE PROPRIETORSHIP</a> — one owner</p>"),
+  EXPECT_EQ(RenderMarkdown(d), "## F110 THE SOLE PROPRIETORSHIP\n\nTHE SOLE PROPRIETORSHIP — one owner. See [F110 SOLE OWNERS]"
+                                "(#f110-the-sole-proprietorship).\n");
+  EXPECT_NE(RenderHtml(d).find("<p class=\"see\">THE SOLE PROPRIETORSHIP — one owner. See <a "
+                               "href=\"#f110-the-sole-proprietorship\">F110 SOLE OWNERS</a>.</p>"),
             std::string::npos);
   Document parted = With({{Heading{2, "EBP Employee ben. plans--ERISA", {"menu-ebp"}}, {}},
                           {Heading{3, "F252 ERISA", {"f252", "menu-ebp"}}, {}},

@@ -23,13 +23,15 @@ need() {
   exit 77
 }
 need python3
-# The documents: the library, whose parts link to each other, a topic of
-# two files, the checklist and a worksheet.
-linked="library"
+# The documents: the library and the checklist with its topics, whose
+# parts link to each other, a topic of two files, the checklist and a
+# worksheet.
+linked="library checklist-topics"
 exports() {
-  for what in library FRAN checklist plan; do
+  for what in library FRAN checklist plan "checklist --with-topics"; do
+    local name=${what/ --with/}
     "$bin" export $what --home "$home" --data "$data" --state CA --date 03-15-1990 --format "$1" \
-      --output "$scratch/$what.$2" </dev/null || fail "export $what --format $1"
+      --output "$scratch/$name.$2" </dev/null || fail "export $what --format $1"
   done
 }
 
@@ -84,7 +86,7 @@ case $case in
   cmark)
     need cmark
     exports markdown md
-    for what in library FRAN checklist plan; do
+    for what in library FRAN checklist plan checklist-topics; do
       cmark "$scratch/$what.md" >"$scratch/$what.cmark.html" || fail "cmark $what"
       ! grep -q 'raw HTML omitted' "$scratch/$what.cmark.html" || fail "cmark's safe mode left out raw HTML in $what"
       echo "$what.md: cmark omitted nothing ($(grep -c . "$scratch/$what.cmark.html") lines)"
