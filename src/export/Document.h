@@ -42,6 +42,8 @@ struct ListItem {
   // Said on a line of its own below the item's text rather than after it.
   bool linksBelow = false;
   std::vector<ListItem> children;
+  // A thing to do: a box to tick before it.
+  bool tickBox = false;
 };
 
 // An item of running text alone.

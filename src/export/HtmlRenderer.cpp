@@ -22,6 +22,9 @@ nav ul { list-style: none; padding-left: 1.2em; }
 .edition { font-style: italic; color: #444; margin-top: -0.4em; }
 .disclaimer { font-size: 0.9em; border-top: 1px solid #777; padding-top: 0.5em; }
 .more { display: block; font-size: 0.95em; }
+li.task { list-style: none; margin-left: -1.3em; }
+li.task > label > input { margin: 0 0.4em 0 0; }
+li.task .more { margin-left: 1.7em; }
 .fields { display: grid; grid-template-columns: max-content auto; gap: 0.2em 1em; }
 .fields dt { font-weight: bold; }
 .fields dd { margin: 0; }
@@ -125,6 +128,7 @@ class HtmlWriter {
       std::string line = Escape(Trimmed(item.lines[i]));
       text += i == 0 ? line : (item.keepLineBreaks ? "<br>" : " ") + line;
     }
+    if (item.tickBox) text = "<label><input type=\"checkbox\"> " + text + "</label>";
     if (!item.links.empty()) {
       std::string said = Escape(item.linkLead) + Links(item.links);
       text += item.linksBelow ? "<span class=\"more\">" + said + "</span>" : " " + said;
@@ -132,7 +136,7 @@ class HtmlWriter {
     std::string children;
     for (const ListItem& child : item.children) children += Item(child) + "\n";
     if (!children.empty()) text += "\n<ul>\n" + children + "</ul>";
-    return "<li>" + text + "</li>";
+    return (item.tickBox ? "<li class=\"task\">" : "<li>") + text + "</li>";
   }
 
   std::string Render(const List& list) const {

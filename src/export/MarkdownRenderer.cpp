@@ -1,5 +1,6 @@
 // CommonMark: every block becomes the Markdown construct for what it is,
 // its text escaped so that nothing in it turns into markup.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -91,26 +92,31 @@ class MarkdownWriter {
       if (i > 0) text += item.keepLineBreaks ? "\\\n" + indent + "  " : " ";
       text += line;
     }
+    // The topics below the text are a paragraph of the item, not a line
+    // break a word processor keeps.
     if (!item.links.empty()) {
-      text += item.linksBelow ? "\\\n" + indent + "  " : " ";
+      text += item.linksBelow ? "\n\n" + indent + "  " : " ";
       text += Escaped(item.linkLead) + Links(item.links);
     }
-    std::string out = indent + "- " + text;
-    for (const ListItem& child : item.children) out += "\n" + Item(child, indent + "  ");
+    // A task-list item, which CommonMark itself shows as "[ ]".
+    std::string out = indent + (item.tickBox ? "- [ ] " : "- ") + text;
+    for (const ListItem& child : item.children) out += (item.linksBelow ? "\n\n" : "\n") + Item(child, indent + "  ");
     return out;
   }
 
+  // Items with a paragraph below their text stand apart, as a loose list.
   std::string Render(const List& list) const {
+    bool loose = std::ranges::any_of(list.items, [](const ListItem& i) { return i.linksBelow && !i.links.empty(); });
     std::string out;
-    for (const ListItem& item : list.items) out += (out.empty() ? "" : "\n") + Item(item, "");
+    for (const ListItem& item : list.items) out += (out.empty() ? "" : loose ? "\n\n" : "\n") + Item(item, "");
     return out;
   }
 
+  // A list of label and value, which a word processor keeps as one.
   static std::string Render(const Fields& f) {
     std::string out;
     for (const Field& field : f.fields)
-      out += (out.empty() ? "" : "\\\n") + std::string("**") + EscapeInline(field.label) + "** " +
-             EscapeInline(field.value);
+      out += (out.empty() ? "" : "\n") + std::string("- **") + EscapeInline(field.label) + "** " + EscapeInline(field.value);
     return out;
   }
 

@@ -1,6 +1,7 @@
 // The checklist's export for the checklist tests' firm profiles: the same
-// sections and items as the checklist screen, in order, each item that
-// offers MORE? naming its topics.
+// sections and items as the checklist screen, in order, with the same
+// words, each item one text with a box to tick, its "--" steps and "---"
+// qualifications items below it, each that offers MORE? naming its topics.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -15,11 +16,12 @@ using exporting::Format;
 using test::Firm;
 
 struct Item {
-  std::vector<std::string> lines;
+  int depth = 0;       // 0 an item, 1 one of its own
+  std::string words;   // its letters and digits alone: the same words, however laid out
   std::vector<std::string> topics;
   bool operator==(const Item&) const = default;
   friend void PrintTo(const Item& item, std::ostream* os) {
-    for (const std::string& line : item.lines) *os << line << " / ";
+    *os << item.depth << " " << item.words << " ";
     for (const std::string& topic : item.topics) *os << "F" << topic << " ";
   }
 };
@@ -34,6 +36,8 @@ std::string Trimmed(const std::string& s) {
   return a == std::string::npos ? "" : s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
+std::string Words(const std::string& text) { return std::regex_replace(text, std::regex("[^A-Za-z0-9]"), ""); }
+
 void AddTopics(const std::string& codes, std::vector<std::string>& topics) {
   for (std::size_t at = codes.find('\\'); at != std::string::npos; at = codes.find('\\', at + 1)) {
     std::string n = codes.substr(at + 1, 3);
@@ -42,61 +46,59 @@ void AddTopics(const std::string& codes, std::vector<std::string>& topics) {
 }
 
 // The checklist as the screen has it, from its first section on: headings
-// and items with their continuation lines and codes. The opening quote
-// reads as the printout prints it.
+// and items with their continuation lines and codes.
 Sections OnTheScreen(const FirmProfile& firm, const std::string& code) {
   std::vector<std::string> lines = test::ChecklistFor(firm, code);
   Sections s;
   std::size_t first = firm.Franchise.empty() ? 26 : 28;  // lines 38 and 40
   bool inItem = false;  // the line before belongs to an item
   for (std::size_t i = first; i < lines.size(); ++i) {
-    std::string line = std::regex_replace(lines[i], std::regex("`"), "'");
-    std::string text = line.substr(0, line.find('\\'));
-    std::string codes = line.find('\\') == std::string::npos ? "" : line.substr(line.find('\\'));
+    std::string text = lines[i].substr(0, lines[i].find('\\'));
+    std::string codes = lines[i].find('\\') == std::string::npos ? "" : lines[i].substr(lines[i].find('\\'));
     if (text.find("--END OF") != std::string::npos) break;
     bool wasInItem = inItem;
     inItem = false;
     if (text.empty()) continue;
     std::string body = text.substr(10);
     bool continuation = body[0] == ' ' && text.find('\x10') == std::string::npos;
-    if (body.rfind(". ", 0) == 0 || body.rfind("---", 0) == 0) {
-      s.items.push_back({{Trimmed(body.rfind(". ", 0) == 0 ? body.substr(2) : body)}, {}});
+    bool step = continuation && Trimmed(body).rfind("--", 0) == 0;
+    if (body.rfind(". ", 0) == 0 || body.rfind("---", 0) == 0 || (step && wasInItem)) {
+      int depth = body.rfind(". ", 0) == 0 ? 0 : 1;
+      s.items.push_back({depth, Words(body), {}});
       AddTopics(codes, s.items.back().topics);
       inItem = true;
     } else if (continuation && wasInItem) {
-      s.items.back().lines.push_back(Trimmed(body));
+      s.items.back().words += Words(body);
       AddTopics(codes, s.items.back().topics);
       inItem = true;
     } else if (!continuation && body.rfind("(Not applicable", 0) != 0) {
       std::string heading = std::regex_replace(body, std::regex(" +"), " ");
-      s.headings.push_back(Trimmed(std::regex_replace(heading, std::regex("\x10"), "\xE2\x96\xBA")));
+      heading = Trimmed(heading);
+      s.headings.push_back(heading.find('\x10') == std::string::npos ? heading : Trimmed(heading.substr(heading.find('\x10') + 1)));
     }
   }
   return s;
 }
 
-std::string Unescaped(const std::string& markdown) {
-  std::string line = markdown;
-  if (!line.empty() && line.back() == '\\') line.pop_back();  // a hard line break
-  return std::regex_replace(line, std::regex(R"(\\([[:punct:]]))"), "$1");
-}
+std::string Unescaped(const std::string& markdown) { return std::regex_replace(markdown, std::regex(R"(\\([[:punct:]]))"), "$1"); }
 
-// The same read back from the Markdown: "## " and "### " headings, "- "
-// items, their lines below, and "More:" naming the topics.
+// The same read back from the Markdown: "## " and "### " headings, "- [ ] "
+// items and their own two blanks in, and "More:" naming the topics.
 Sections InTheMarkdown(const std::string& markdown) {
   Sections s;
+  std::smatch m;
   for (const std::string& line : test::SplitLines(markdown)) {
-    if (line.rfind("## ", 0) == 0 || line.rfind("### ", 0) == 0) {
-      std::string heading = Unescaped(line.substr(line.find(' ') + 1));
-      s.headings.push_back(line.rfind("### ", 0) == 0 ? "\xE2\x96\xBA " + heading : heading);
-    } else if (line.rfind("- ", 0) == 0) {
-      s.items.push_back({{Unescaped(line.substr(2))}, {}});
-    } else if (line.rfind("  More: ", 0) == 0 && !s.items.empty()) {
-      std::smatch m;
-      for (std::string rest = line; std::regex_search(rest, m, std::regex("\\bF([0-9]{3})\\b")); rest = m.suffix())
+    if (std::regex_match(line, m, std::regex("#{2,3} (.*)"))) {
+      s.headings.push_back(std::regex_replace(Unescaped(m[1]), std::regex("'"), "`"));
+    } else if (std::regex_match(line, m, std::regex("( *)- \\[ \\] (.*)"))) {
+      s.items.push_back({static_cast<int>(m[1].length() / 2), Words(m[2]), {}});
+    } else if (std::regex_match(line, m, std::regex(" *More: (.*)")) && !s.items.empty()) {
+      std::string more = m[1];
+      for (std::string rest = more; std::regex_search(rest, m, std::regex("\\bF([0-9]{3})\\b")); rest = m.suffix())
         s.items.back().topics.push_back(m[1]);
-    } else if (line.rfind("  ", 0) == 0 && !s.items.empty()) {
-      s.items.back().lines.push_back(Unescaped(line.substr(2)));
+    } else if (!line.empty() && line[0] != ' ' && line[0] != '#' && line[0] != '-' && !s.items.empty() &&
+               line.rfind("THE FOREGOING", 0) != 0 && line.rfind("(Not applicable", 0) != 0) {
+      ADD_FAILURE() << "a line outside the items: " << line;
     }
   }
   return s;
@@ -127,13 +129,36 @@ TEST(ChecklistExport, TheSameSectionsAndItemsAsTheScreen) {
   }
 }
 
+// Each item is one text: the screen's line breaks and its word broken at
+// the line's end are gone, and so is every hard line break.
+TEST(ChecklistExport, AnItemIsOneTextAndItsStepsAListBelowIt) {
+  test::ExportRun run;
+  run.Configured("CALIFORNIA", "CA").Firm(Firm().Employees(100).Pension());
+  std::string markdown = run.Make("checklist", Format::Markdown);
+  EXPECT_NE(markdown.find("\n- [ ] File various 1099 information returns -- Payments of interest, dividends, royalties, "
+                          "etc.\n"),
+            std::string::npos);
+  EXPECT_NE(markdown.find("\n- [ ] For 'funded' welfare plans, or if over 99 participants:\n\n  More: F252 "),
+            std::string::npos);
+  EXPECT_NE(markdown.find("\n  - [ ] File Summary Plan Description with Dept. of Labor\n"), std::string::npos);
+  EXPECT_EQ(markdown.find("\\\n"), std::string::npos) << "no hard line break";
+  std::string html = run.Make("checklist", Format::Html);
+  EXPECT_NE(html.find("<li class=\"task\"><label><input type=\"checkbox\"> File SS-4 Application for Federal Tax I.D. "
+                      "number</label><span class=\"more\">More: F247 "),
+            std::string::npos);
+  EXPECT_EQ(html.find("<br>"), std::string::npos);
+}
+
 TEST(ChecklistExport, TheFirmsDataAndTheClosingCaution) {
   test::ExportRun run;
   run.Configured("TEXAS", "TX").Firm(Firm().Started());
   std::string markdown = run.Make("checklist", Format::Markdown);
-  EXPECT_EQ(markdown.rfind("# BUSINESS STARTUP CHECKLIST\n\n*" + test::Dated() + "*\n\n**NAME OF COMPANY:** ACME TOOLS\\\n", 0), 0U)
+  EXPECT_EQ(markdown.rfind("# BUSINESS STARTUP CHECKLIST: ACME TOOLS, TEXAS\n\n*" + test::Dated() +
+                               "*\n\n- **NAME OF COMPANY:** ACME TOOLS\n",
+                           0),
+            0U)
       << markdown;
-  EXPECT_NE(markdown.find("**STATUS:** Existing business\\\n"), std::string::npos);
+  EXPECT_NE(markdown.find("\n- **STATUS:** Existing business\n"), std::string::npos);
   EXPECT_EQ(markdown.find("FRANCHISE"), std::string::npos) << "a business already started has no franchise line";
   EXPECT_NE(markdown.find("\n\nTHE FOREGOING CHECKLIST IS NOT COMPLETE, AND NOT EVERY ITEM LISTED WILL NECESSARILY "
                           "APPLY IN YOUR CASE, SINCE VARIOUS EXCEPTIONS MAY BE APPLICABLE. CONSULT YOUR ATTORNEY OR "

@@ -24,7 +24,7 @@ TEST(Renderers, EachKindOfBlock) {
       {"paragraph", {Paragraph{"Costs 37% a year"}, {"Costs 37%", "a year"}}, "Costs 37%\na year\n",
        "Costs 37% a year\n", "<p>Costs 37% a year</p>"},
       {"item kept in its lines, its topic below", {List{{item}}, {". File SS-4"}}, ". File SS-4\n",
-       "- File SS-4\\\n  for an I.D. number\\\n  More: F247 WITHHOLDING\n",
+       "- File SS-4\\\n  for an I.D. number\n\n  More: F247 WITHHOLDING\n",
        "<li>File SS-4<br>for an I.D. number<span class=\"more\">More: F247 WITHHOLDING</span></li>"},
       {"columns", {Preformatted{{"  Form   Due", "  1120   March 15"}}, {"  Form   Due", "  1120   March 15"}},
        "  Form   Due\n  1120   March 15\n", "```text\n  Form   Due\n  1120   March 15\n```\n",

@@ -53,7 +53,7 @@ case $case in
     [ ! -s "$out" ] && [ ! -s "$err" ] || fail "nothing on the standard streams"
     [ "$(stat -c %a "$scratch/docs/c.md")" = 600 ] || fail "saved private"
     [ "$(ls -A "$scratch/docs")" = c.md ] || fail "no temporary file left: $(ls -A "$scratch/docs")"
-    grep -q '^# BUSINESS STARTUP CHECKLIST$' "$scratch/docs/c.md" || fail "the checklist in the file"
+    grep -q '^# BUSINESS STARTUP CHECKLIST: ACME TOOLS, TEXAS$' "$scratch/docs/c.md" || fail "the checklist in the file"
     run export MONY --home "$home" --data "$data" --state TX --output "$scratch/none/m.txt"; status=$?
     expect_error 1 "there is no directory"
     # A file already there keeps its mode; a link is written through, to

@@ -81,7 +81,18 @@ case $case in
       done
     done
     ;;
-  docx) office docx word/document.xml 'w:anchor="([^"]+)"' 'w:bookmarkStart[^>]*w:name="([^"]+)"' ;;
+  docx)
+    office docx word/document.xml 'w:anchor="([^"]+)"' 'w:bookmarkStart[^>]*w:name="([^"]+)"'
+    # The checklist as a word processor has it: an item a paragraph, with a
+    # box to tick and no line broken inside it.
+    pandoc -f markdown "$scratch/checklist.md" -o "$scratch/checklist.docx" || fail "pandoc checklist to .docx"
+    unzip -p "$scratch/checklist.docx" word/document.xml >"$scratch/checklist.docx.xml"
+    breaks=$(grep -o '<w:br/>' "$scratch/checklist.docx.xml" | wc -l)
+    boxes=$(grep -o '☐' "$scratch/checklist.docx.xml" | wc -l)
+    echo "checklist.docx: $breaks line breaks, $boxes boxes to tick"
+    [ "$breaks" -eq 0 ] || fail "line breaks inside the checklist's items"
+    [ "$boxes" -gt 40 ] || fail "the items have no boxes to tick"
+    ;;
   odt) office odt content.xml 'xlink:href="#([^"]+)"' 'text:bookmark(?:-start)? text:name="([^"]+)"' ;;
   cmark)
     need cmark
