@@ -36,7 +36,7 @@ void AppendChecklistTopics(TopicShelf& shelf, Document& checklist) {
   for (const std::string& number : numbers) {
     for (const TopicFile& file : shelf.Load("\\" + number)) {
       checklist.blocks.push_back({Blank{}, {""}});
-      for (Block& block : TopicBlocks(file.lines, {3, {TopicKey(number)}, "F" + number}, links))
+      for (Block& block : TopicBlocks(file.lines, {3, {TopicKey(number)}, "F" + number, shelf.program().StateName}, links))
         checklist.blocks.push_back(std::move(block));
       checklist.anchoredTopics.insert(number);
     }

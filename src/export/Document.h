@@ -3,10 +3,13 @@
 // the plain-text form prints and what the Markdown and HTML forms need to
 // show the same text with its structure (headings, paragraphs, lists,
 // preformatted columns, links between topics). All text is UTF-8.
+#include <optional>
 #include <set>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "export/ColumnTable.h"
 
 namespace tw::exporting {
 
@@ -23,6 +26,8 @@ struct Heading {
   // What links to it go by ("f247" for topic F247, "menu-mony"); the
   // renderers give it the identifier Markdown readers derive from its text.
   std::vector<std::string> keys;
+  // It heads a passage for the state alone, which a PassageEnd closes.
+  bool statePassage = false;
 };
 
 // Running text: its lines make one paragraph.
@@ -66,9 +71,11 @@ struct Fields {
   std::vector<Field> fields;
 };
 
-// Lines laid out by column: tables, with the rules that frame them.
+// Lines laid out by column: tables, with the rules that frame them, and
+// the table's cells where its columns could be read.
 struct Preformatted {
   std::vector<std::string> lines;
+  std::optional<ColumnTable> table;
 };
 
 // A passage of running text the topic draws in a box.
@@ -127,11 +134,14 @@ struct Edition {
   std::string text;
 };
 
+// Where a state's passage ends.
+struct PassageEnd {};
+
 // A blank line of the text: it only separates the blocks around it.
 struct Blank {};
 
 using Content = std::variant<Heading, Paragraph, List, Fields, Preformatted, Box, Rule, CrossReference, GuideNote,
-                             Disclaimer, Answers, Contents, ContentsLink, Edition, Blank>;
+                             Disclaimer, Answers, Contents, ContentsLink, Edition, PassageEnd, Blank>;
 
 struct Block {
   Content content;

@@ -10,40 +10,61 @@ namespace tw::exporting {
 
 namespace {
 
+// The page's colours as variables, so that a reader's dark mode has its
+// own and a printout is always dark on white.
 const char* const kStyle = R"(
-body { font-family: Georgia, "Times New Roman", serif; line-height: 1.45; color: #111; background: #fff;
+:root { color-scheme: light dark; --text: #111; --page: #fff; --link: #0645ad; --muted: #444; --rule: #999;
+  --shade: #eee; --state: #3a6ea5; --fill: #666; }
+@media (prefers-color-scheme: dark) {
+  :root { --text: #e6e6e6; --page: #17191a; --link: #8ab4f8; --muted: #c0c0c0; --rule: #777; --shade: #2a2d2f;
+    --state: #79a9dd; --fill: #b0b0b0; }
+}
+body { font-family: Georgia, "Times New Roman", serif; line-height: 1.45; color: var(--text); background: var(--page);
   max-width: 46em; margin: 2em auto; padding: 0 1em; }
-h1, h2, h3, h4 { font-family: Helvetica, Arial, sans-serif; line-height: 1.2; }
+h1, h2, h3, h4, h5 { font-family: Helvetica, Arial, sans-serif; line-height: 1.2; }
 pre { font-family: "DejaVu Sans Mono", Menlo, Consolas, monospace; font-size: 0.85em; line-height: 1.25; }
-a { color: #0645ad; }
+.table { overflow-x: auto; margin: 1em 0; }
+table { border-collapse: collapse; font-size: 0.92em; line-height: 1.3; }
+th, td { border: 1px solid var(--rule); padding: 0.25em 0.5em; text-align: left; vertical-align: top; }
+thead th { background: var(--shade); }
+a { color: var(--link); }
 nav ul { list-style: none; padding-left: 1.2em; }
-.box { border: 1px solid #444; padding: 0 1em; margin: 1em 0; }
+.back { font-size: 0.9em; }
+.box { border: 1px solid var(--muted); padding: 0 1em; margin: 1em 0; }
+.state-rules { border-left: 4px solid var(--state); padding: 0 0 0 0.9em; margin: 1em 0; }
+.state-rules > :first-child { margin-top: 0.3em; }
 .note { font-style: italic; }
-.edition { font-style: italic; color: #444; margin-top: -0.4em; }
-.disclaimer { font-size: 0.9em; border-top: 1px solid #777; padding-top: 0.5em; }
+.edition { font-style: italic; color: var(--muted); margin-top: -0.4em; }
+.disclaimer { font-size: 0.9em; border-top: 1px solid var(--rule); padding-top: 0.5em; }
 .more { display: block; font-size: 0.95em; }
-li.task { list-style: none; margin-left: -1.3em; }
-li.task > label > input { margin: 0 0.4em 0 0; }
+li.task { list-style: none; margin: 0.3em 0 0.3em -1.3em; }
+li.task > label { display: block; padding-left: 1.7em; text-indent: -1.7em; }
+li.task > label > input { width: 1.1em; margin: 0 0.6em 0 0; text-indent: 0; }
 li.task .more { margin-left: 1.7em; }
 .fields { display: grid; grid-template-columns: max-content auto; gap: 0.2em 1em; }
 .fields dt { font-weight: bold; }
 .fields dd { margin: 0; }
 .question { margin: 0.8em 0; }
 .question > p { margin: 0.3em 0; }
-.answers { margin: 0.3em 0 1em 1.5em; padding-left: 0.6em; border-left: 3px solid #bbb; }
+.answers { margin: 0.3em 0 1em 1.5em; padding-left: 0.6em; border-left: 3px solid var(--rule); }
 .answers div { min-height: 1.45em; }
-.answers .fill { color: #777; letter-spacing: -0.05em; overflow: hidden; white-space: nowrap; }
+.answers .fill { color: var(--fill); letter-spacing: -0.05em; overflow: hidden; white-space: nowrap; }
 @media print {
+  :root { --text: #000; --page: #fff; --link: #000; --muted: #333; --rule: #888; --shade: #eee; --state: #555;
+    --fill: #555; }
   body { max-width: none; margin: 0; padding: 0; font-size: 11pt; }
-  a { color: inherit; text-decoration: none; }
-  nav { break-after: page; }
-  h1, h2, h3, h4 { break-after: avoid; }
-  pre, .box, li, .question, .fields { break-inside: avoid; }
+  a { text-decoration: none; }
+  .back { display: none; }
+  /* The contents run on in two columns rather than a page of their own. */
+  nav.contents > ul > li > ul { columns: 2; column-gap: 2em; }
+  h1, h2, h3, h4, h5 { break-after: avoid; }
+  pre, .box, li, tr, .question, .fields { break-inside: avoid; }
+  nav.contents > ul > li { break-inside: auto; }
 }
 )";
 
 const std::string kFillLine = "<div class=\"fill\"><span role=\"img\" aria-label=\"a line to fill in\">" +
-                              std::string(40, '_') + "</span></div>\n";
+                              std::string(60, '_') + "</span></div>\n";
 
 std::string Escape(std::string_view text) {
   std::string out;
@@ -87,7 +108,8 @@ class HtmlWriter {
       if (!rendered.empty()) body += rendered + "\n";
     }
     return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
+           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+           "<meta name=\"color-scheme\" content=\"light dark\">\n<title>" +
            Escape(document_.title) + "</title>\n" + DateMeta() + "<style>" + kStyle +
            "</style>\n</head>\n<body>\n<main>\n" + body + "</main>\n</body>\n</html>\n";
   }
@@ -115,10 +137,14 @@ class HtmlWriter {
     return out;
   }
 
+  // A state's passages stand apart, marked as the state's, to the
+  // PassageEnd (not a landmark: every topic has one of the same name).
   static std::string Render(const Heading& h, const std::string& id) {
     std::string tag = "h" + std::to_string(h.level);
-    return "<" + tag + " id=\"" + id + "\">" + Escape(h.text) + "</" + tag + ">";
+    std::string heading = "<" + tag + " id=\"" + id + "\">" + Escape(h.text) + "</" + tag + ">";
+    return h.statePassage ? "<div class=\"state-rules\">\n" + heading : heading;
   }
+  static std::string Render(const PassageEnd& /*end*/) { return "</div>"; }
   static std::string Render(const Heading& h) { return Render(h, ""); }
   static std::string Render(const Paragraph& p) { return "<p>" + Escape(p.text) + "</p>"; }
 
@@ -152,7 +178,33 @@ class HtmlWriter {
     return out + "</dl>";
   }
 
+  static std::string Cells(const Row& row, bool heading, bool rowLabel) {
+    std::string out = "<tr>";
+    for (std::size_t k = 0; k < row.size(); ++k) {
+      if (heading && row[k].empty()) out += "<td></td>";
+      else if (heading) out += "<th scope=\"col\">" + Escape(row[k]) + "</th>";
+      else if (k == 0 && rowLabel) out += "<th scope=\"row\">" + Escape(row[k]) + "</th>";
+      else out += "<td>" + Escape(row[k]) + "</td>";
+    }
+    return out + "</tr>\n";
+  }
+
+  // A table of columns: its heading cells, its rows, and the first column
+  // naming the rows where the heading leaves its cell empty.
+  static std::string Render(const ColumnTable& table) {
+    std::string out = "<div class=\"table\"><table>\n";
+    if (!table.header.empty()) {
+      out += "<thead>\n";
+      for (const Row& row : table.header) out += Cells(row, true, false);
+      out += "</thead>\n";
+    }
+    out += "<tbody>\n";
+    for (const Row& row : table.rows) out += Cells(row, false, table.rowLabels);
+    return out + "</tbody>\n</table></div>";
+  }
+
   static std::string Render(const Preformatted& pre) {
+    if (pre.table) return Render(*pre.table);
     std::string out = "<pre>";
     for (std::size_t i = 0; i < pre.lines.size(); ++i) out += (i == 0 ? "" : "\n") + Escape(pre.lines[i]);
     return out + "</pre>";

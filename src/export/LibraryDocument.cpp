@@ -109,7 +109,7 @@ class LibraryWriter {
     std::vector<std::string> keys = {TopicKey(file.number)};
     if (!alsoKey.empty()) keys.push_back(alsoKey);
     Add({Blank{}, {""}});
-    for (Block& block : TopicBlocks(file.lines, {3, keys, "F" + file.number}, links)) Add(std::move(block));
+    for (Block& block : TopicBlocks(file.lines, {3, keys, "F" + file.number, shelf_.program().StateName}, links)) Add(std::move(block));
   }
 
   void KeyEarlierHeading(const std::string& key, const std::string& alsoKey) {

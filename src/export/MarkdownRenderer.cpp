@@ -176,6 +176,7 @@ class MarkdownWriter {
     return ids_.Target(kContentsKey).empty() ? "" : LinkTo(kContentsKey, "Back to the contents");
   }
 
+  static std::string Render(const PassageEnd& /*end*/) { return {}; }
   static std::string Render(const Edition& e) { return "*" + EscapeInline(e.text) + "*"; }
   static std::string Render(const Blank& /*blank*/) { return {}; }
 

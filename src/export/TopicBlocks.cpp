@@ -102,6 +102,19 @@ bool IsFullDoubleRule(const std::string& stored) {
   return t.size() == kVisibleWidth && t.find_first_not_of(kDoubleRule) == std::string::npos;
 }
 
+// "DISTRICT OF COLUMBIA" -> "District of Columbia".
+std::string StateInWords(const std::string& name) {
+  std::string out;
+  bool wordStart = true;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    char c = name[i];
+    bool of = wordStart && name.compare(i, 3, "OF ") == 0;
+    out += wordStart && !of ? c : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    wordStart = c == ' ';
+  }
+  return out;
+}
+
 class Reader {
  public:
   Reader(const std::vector<std::string>& stored, TopicPlace place, const LinkMaker& links)
@@ -109,6 +122,7 @@ class Reader {
 
   std::vector<Block> Read() {
     while (at_ < lines_.size()) ReadBlock();
+    ClosePassages();
     return std::move(blocks_);
   }
 
@@ -144,14 +158,31 @@ class Reader {
     ReadParagraph();
   }
 
-  // A heading, and the rule that underlines it.
+  // A heading, and the rule that underlines it. The heading of the state's
+  // passages ("CALIFORNIA RULES:") says whose they are: "California rules".
   void ReadHeading(int level, std::vector<std::string> keys, const std::string& code) {
+    bool title = !titled_;
     titled_ = true;
     std::string text = SingleSpaced(Trim(ShownLine(Line(at_))));
+    bool state = !title && !place_.state.empty() && text == Utf8(place_.state) + " RULES:";
+    if (state) text = StateInWords(Utf8(place_.state)) + " rules";
     if (!code.empty()) text = code + " " + text;
     std::size_t end = at_ + 1;
     if (Has(end) && IsRule(Line(end))) ++end;
-    Add(Heading{level, text, std::move(keys)}, Take(end));
+    Add(Heading{level, text, std::move(keys), state}, Take(end));
+  }
+
+  // A state's passages run to the next heading as high as theirs, or to the
+  // end of the file (before the reference to the state's guide book).
+  void ClosePassages() {
+    for (std::size_t i = blocks_.size(); i-- > 0;) {
+      const auto* h = std::get_if<Heading>(&blocks_[i].content);
+      if (h == nullptr || !h->statePassage) continue;
+      std::size_t end = i + 1;
+      for (; end < blocks_.size() && !std::holds_alternative<GuideNote>(blocks_[end].content); ++end)
+        if (const auto* next = std::get_if<Heading>(&blocks_[end].content); next && next->level <= h->level) break;
+      blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(end), Block{PassageEnd{}, {}});
+    }
   }
 
   // The chapter block the reader writes after a file: ═, the reference, ═.
@@ -235,7 +266,7 @@ class Reader {
 
   void ReadTable(std::size_t end) {
     std::vector<std::string> shown = Take(end);
-    Add(Preformatted{shown}, shown);
+    Add(Preformatted{shown, ReadColumnTable(shown)}, shown);
   }
 
   // Whether the line at i starts something other than running text.

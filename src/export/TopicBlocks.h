@@ -18,6 +18,9 @@ struct TopicPlace {
   std::vector<std::string> keys;  // the title's link keys
   // Said before the title in a document of many topics: "F247".
   std::string code;
+  // The state whose passages the reader kept: their heading ("CALIFORNIA
+  // RULES:") marks them as the state's.
+  std::string state{};
   // A worksheet: a ">" in column 1 marks a fill-in line.
   bool answerLines = false;
 };

@@ -16,8 +16,9 @@ Document TopicDocument(TopicShelf& shelf, const Choice& choice) {
   for (const TopicFile& file : files) {
     // Files of one topic are keyed and named, so that a reference from one
     // to another stays within the document.
-    TopicPlace place{1, {}, ""};
-    if (several) place = {2, {TopicKey(file.number)}, "F" + file.number};
+    const std::string& state = shelf.program().StateName;
+    TopicPlace place{1, {}, "", state};
+    if (several) place = {2, {TopicKey(file.number)}, "F" + file.number, state};
     std::vector<Block> blocks = TopicBlocks(file.lines, place, links);
     document.blocks.insert(document.blocks.end(), blocks.begin(), blocks.end());
     if (several) document.anchoredTopics.insert(file.number);

@@ -53,7 +53,7 @@ Document WorksheetDocument(TopicShelf& shelf, const std::string& code, bool blan
   }
   LinkMaker links = [&shelf](const std::string& references) { return shelf.Links(references); };
   Document document;
-  document.blocks = TopicBlocks(lines, {1, {}, "", true}, links);
+  document.blocks = TopicBlocks(lines, {1, {}, "", "", true}, links);
   document.title = FirstHeading(document.blocks);
   return document;
 }

@@ -1,7 +1,9 @@
 // The exported pages as a browser shows them: each opened in headless
 // Chromium (the system's own, started by puppeteer-core), axe-core run on
-// it (no violation may remain), nothing fetched from anywhere; then every
-// page through html-validate's recommended rules.
+// it in the light and the dark colour scheme (no violation may remain),
+// nothing fetched from anywhere; then every page through html-validate's
+// recommended rules. With SCREENSHOTS set to a directory, a picture of
+// each page (light, as printed on the screen) is left there to look at.
 //   node check.mjs PAGE.html...    (CHROMIUM names the browser to start)
 import fs from 'node:fs';
 import os from 'node:os';
@@ -30,14 +32,28 @@ async function checkInBrowser(browser, page) {
   });
   await tab.goto(url, { waitUntil: 'load' });
   await tab.addScriptTag({ path: axeSource });
-  const results = await tab.evaluate(() => globalThis.axe.run(document, { resultTypes: ['violations'] }));
-  for (const v of results.violations) {
-    const where = v.nodes.slice(0, 3).map((n) => n.target.join(' ')).join('; ');
-    fail(page, `axe ${v.id} (${v.impact}): ${v.help} at ${where}`);
+  for (const scheme of ['light', 'dark']) {
+    await tab.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+    const results = await tab.evaluate(() => globalThis.axe.run(document, { resultTypes: ['violations'] }));
+    for (const v of results.violations) {
+      const where = v.nodes.slice(0, 3).map((n) => n.target.join(' ')).join('; ');
+      fail(page, `axe ${v.id} (${v.impact}, ${scheme}): ${v.help} at ${where}`);
+    }
+    console.log(`axe-core ${results.testEngine.version}: ${path.basename(page)} (${scheme}): ` +
+                `${results.violations.length} violations`);
   }
   for (const url of fetched) fail(page, `fetched ${url}`);
-  console.log(`axe-core ${results.testEngine.version}: ${path.basename(page)}: ${results.violations.length} violations, ` +
-              `${results.passes?.length ?? 0} passes checked`);
+  if (process.env.SCREENSHOTS) {
+    await tab.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'light' }]);
+    await tab.setViewport({ width: 1000, height: 1400 });
+    const picture = path.join(process.env.SCREENSHOTS, path.basename(page, '.html') + '.png');
+    await tab.screenshot({ path: picture });
+    await tab.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
+    await tab.screenshot({ path: picture.replace(/\.png$/, '-dark.png') });
+    await tab.emulateMediaType('print');
+    await tab.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'light' }]);
+    await tab.pdf({ path: picture.replace(/\.png$/, '.pdf'), format: 'Letter' });
+  }
   await tab.close();
 }
 

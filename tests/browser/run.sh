@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The HTML of the library, the checklist and a worksheet, exported by the
-# program and checked by check.mjs in headless Chromium and html-validate.
+# The HTML of the library, the checklist (alone and with its topics), the
+# worksheets, the self-test, the index and a topic of tables, exported by
+# the program and checked by check.mjs in headless Chromium and
+# html-validate. SCREENSHOTS=DIR keeps a picture of each page there.
 # A missing node, npm package or Chromium fails under CI and skips (77)
 # otherwise.
 #   run.sh TRADEWISE DATA_DIR
@@ -33,7 +35,12 @@ cp "$here/../export/saved/"*.QDX "$home/"
 export_html() { "$bin" export "$@" --home "$home" --data "$data" --state CA --format html </dev/null; }
 export_html library --output "$scratch/library.html"
 export_html checklist --output "$scratch/checklist.html"
+export_html checklist --with-topics --output "$scratch/checklist-topics.html"
 export_html plan --output "$scratch/plan.html"
+export_html hire --output "$scratch/hire.html"
 export_html mark --template --output "$scratch/mark-template.html"
+export_html selftest --output "$scratch/selftest.html"
+export_html index --output "$scratch/index.html"
+export_html ENTY --output "$scratch/enty.html"
 
 CHROMIUM=$chromium node "$here/check.mjs" "$scratch"/*.html

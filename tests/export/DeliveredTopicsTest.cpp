@@ -121,10 +121,17 @@ TEST(DeliveredTopics, StatesGetTheirOwnPassages) {
   std::string california = run.Make("WITH", exporting::Format::Markdown);
   std::string texas = run.Make("WITH", exporting::Format::Markdown, "TX");
   std::string nebraska = run.Make("WITH", exporting::Format::Markdown, "ne");
-  EXPECT_NE(california.find("### CALIFORNIA RULES:\n\nCalifornia's Employment Development Department"), std::string::npos);
+  EXPECT_NE(california.find("### California rules\n\nCalifornia's Employment Development Department"), std::string::npos);
   EXPECT_EQ(texas.find("California's Employment"), std::string::npos);
-  EXPECT_NE(texas.find("TEXAS RULES:"), std::string::npos);
-  EXPECT_NE(nebraska.find("NEBRASKA RULES:"), std::string::npos);
+  EXPECT_NE(texas.find("### Texas rules\n"), std::string::npos);
+  EXPECT_NE(nebraska.find("### Nebraska rules\n"), std::string::npos);
+  // Marked as the state's in HTML, to the end of the state's passage.
+  std::string html = run.Make("WITH", exporting::Format::Html, "District of Columbia");
+  EXPECT_NE(html.find("<div class=\"state-rules\">\n<h3 id=\"district-of-columbia-rules\">District of Columbia rules</h3>\n"),
+            std::string::npos);
+  EXPECT_NE(html.find("</div>\n<h2 id=\"f230-"), std::string::npos);
+  EXPECT_NE(run.Make("WITH", exporting::Format::Text, "TX").find("\nTEXAS RULES:\n"), std::string::npos)
+      << "the text form as the viewer shows it";
 }
 
 }  // namespace

@@ -26,15 +26,22 @@ TEST(Renderers, EachKindOfBlock) {
       {"item kept in its lines, its topic below", {List{{item}}, {". File SS-4"}}, ". File SS-4\n",
        "- File SS-4\\\n  for an I.D. number\n\n  More: F247 WITHHOLDING\n",
        "<li>File SS-4<br>for an I.D. number<span class=\"more\">More: F247 WITHHOLDING</span></li>"},
-      {"columns", {Preformatted{{"  Form   Due", "  1120   March 15"}}, {"  Form   Due", "  1120   March 15"}},
+      {"columns", {Preformatted{{"  Form   Due", "  1120   March 15"}, std::nullopt}, {"  Form   Due", "  1120   March 15"}},
        "  Form   Due\n  1120   March 15\n", "```text\n  Form   Due\n  1120   March 15\n```\n",
        "<pre>  Form   Due\n  1120   March 15</pre>"},
+      {"a table read in its columns: cells in HTML, kept as laid out elsewhere",
+       {Preformatted{{"       1990", "-----------", "RATE   28%"},
+                     ColumnTable{{{"", "1990"}}, {{"RATE", "28%"}}, true}},
+        {"       1990", "-----------", "RATE   28%"}},
+       "       1990\n-----------\nRATE   28%\n", "```text\n       1990\n-----------\nRATE   28%\n```\n",
+       "<div class=\"table\"><table>\n<thead>\n<tr><td></td><th scope=\"col\">1990</th></tr>\n</thead>\n<tbody>\n"
+       "<tr><th scope=\"row\">RATE</th><td>28%</td></tr>\n</tbody>\n</table></div>"},
       {"box", {Box{"Keep the receipts."}, {"┌─┐"}}, "┌─┐\n", "> Keep the receipts.\n",
        "<div class=\"box\"><p>Keep the receipts.</p></div>"},
       {"question and answers", {Answers{"Name:", {"ACME", ""}}, {"Name:", "  ACME", "  ____"}}, "Name:\n  ACME\n  ____\n",
        "Name:\n\n> ACME\\\n> \\________________________________________\n",
        "<div class=\"question\">\n<p>Name:</p>\n<div class=\"answers\">\n<div>ACME</div>\n<div class=\"fill\"><span role=\"img\" "
-       "aria-label=\"a line to fill in\">________________________________________</span></div>\n</div>\n</div>"},
+       "aria-label=\"a line to fill in\">" + std::string(60, '_') + "</span></div>\n</div>\n</div>"},
       {"cross-reference out of the document",
        {CrossReference{"", "THE SOLE PROPRIETORSHIP", "one owner", {{"110", "SOLE OWNERS"}}}, {"  THE SOLE..."}},
        "  THE SOLE...\n", "THE SOLE PROPRIETORSHIP — one owner. See F110 SOLE OWNERS.\n",
@@ -85,7 +92,7 @@ TEST(Renderers, TextThatLooksLikeMarkupStaysText) {
   for (const Case& c : cases) EXPECT_EQ(RenderMarkdown(With({{Paragraph{c.text}, {}}})), c.markdown + "\n") << c.text;
   std::string html = RenderHtml(With({{Paragraph{"<b>&\"`x'"}, {}}}));
   EXPECT_NE(html.find("<p>&lt;b&gt;&amp;&quot;&#39;x&#39;</p>"), std::string::npos);
-  std::string fenced = RenderMarkdown(With({{Preformatted{{"a ``` b"}}, {}}}));
+  std::string fenced = RenderMarkdown(With({{Preformatted{{"a ``` b"}, std::nullopt}, {}}}));
   EXPECT_EQ(fenced, "````text\na ``` b\n````\n") << "a longer fence than any in the lines";
 }
 
