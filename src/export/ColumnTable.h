@@ -21,6 +21,6 @@ struct ColumnTable {
 // The table in the lines as shown (UTF-8, without trailing blanks), rules
 // of ═, ─, = or - among them; nothing when they hold fewer than two
 // columns or two rows.
-std::optional<ColumnTable> ReadColumnTable(const std::vector<std::string>& lines);
+std::optional<ColumnTable> ReadColumnTable(const std::vector<std::string>& shown);
 
 }  // namespace tw::exporting

@@ -82,7 +82,8 @@ std::string PandocIdentifier(const std::string& heading) {
   // Letters, digits, "_", "-" and "." kept; words joined by one hyphen;
   // nothing before the first letter.
   std::string id;
-  bool inWord = false, started = false;
+  bool inWord = false;
+  bool started = false;
   for (char32_t c : Smart(CodePoints(heading))) {
     if (IsSpace(c)) {
       inWord = false;
@@ -129,7 +130,8 @@ class Numbering {
 }  // namespace
 
 HeadingIds::HeadingIds(const Document& document, For form) : ids_(document.blocks.size()) {
-  Numbering pandoc, gfm;
+  Numbering pandoc;
+  Numbering gfm;
   std::map<std::string, std::string> fallback;
   for (std::size_t i = 0; i < document.blocks.size(); ++i) {
     const auto* heading = std::get_if<Heading>(&document.blocks[i].content);

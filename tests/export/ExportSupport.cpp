@@ -1,6 +1,7 @@
 #include "ExportSupport.h"
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "checklist/FirmProfileFile.h"
@@ -76,6 +77,10 @@ std::string ExportRun::FailureOf(const exporting::Request& request) {
 
 std::string Dated(const std::string& day) {
   return "The law as of January 1990 (TRADEWISE, edition of January 1990); exported " + day;
+}
+
+std::string WithoutStyle(const std::string& html) {
+  return std::regex_replace(html, std::regex("<style>[^]*</style>"), "<style>(the style sheet)</style>");
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {

@@ -42,6 +42,10 @@ class ExportRun {
 // The line under every document's title, for an export on that day.
 std::string Dated(const std::string& day = "03-15-1990");
 
+// An HTML page with its style sheet left out: a fixture's business is
+// the page's content.
+std::string WithoutStyle(const std::string& html);
+
 // The lines of a text, without their line ends.
 std::vector<std::string> SplitLines(const std::string& text);
 // A file of the source tree's tests/export/ as bytes.

@@ -3,8 +3,6 @@
 // three forms written out by hand.
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "ExportSupport.h"
 #include "support/Firms.h"
 
@@ -23,16 +21,11 @@ struct FixtureRun : test::ExportRun {
   }
 };
 
-// The page's style sheet is not the fixture's business.
-std::string WithoutStyle(const std::string& html) {
-  return std::regex_replace(html, std::regex("<style>[^]*</style>"), "<style>(the style sheet)</style>");
-}
-
 TEST(FixtureTopic, EachFormMatchesItsHandWrittenFile) {
   FixtureRun run;
   EXPECT_EQ(run.Make("F901"), test::ExportFixture("fixture/F901.txt"));
   EXPECT_EQ(run.Make("F901", Format::Markdown), test::ExportFixture("fixture/F901.md"));
-  EXPECT_EQ(WithoutStyle(run.Make("F901", Format::Html)), test::ExportFixture("fixture/F901.html"));
+  EXPECT_EQ(test::WithoutStyle(run.Make("F901", Format::Html)), test::ExportFixture("fixture/F901.html"));
 }
 
 TEST(FixtureTopic, AnotherStateGetsItsOwnPassageAndName) {
