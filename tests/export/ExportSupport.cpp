@@ -1,7 +1,6 @@
 #include "ExportSupport.h"
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "checklist/FirmProfileFile.h"
@@ -79,8 +78,15 @@ std::string Dated(const std::string& day) {
   return "The law as of January 1990 (TRADEWISE, edition of January 1990); exported " + day;
 }
 
+// Found, not matched by a regular expression: the library's matcher
+// recurses once a character and overflows the stack on a whole style sheet.
 std::string WithoutStyle(const std::string& html) {
-  return std::regex_replace(html, std::regex("<style>[^]*</style>"), "<style>(the style sheet)</style>");
+  const std::string open = "<style>";
+  const std::string close = "</style>";
+  const std::size_t from = html.find(open);
+  const std::size_t to = from == std::string::npos ? std::string::npos : html.find(close, from);
+  if (to == std::string::npos) return html;
+  return html.substr(0, from) + open + "(the style sheet)" + html.substr(to);
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {
