@@ -44,19 +44,14 @@ std::string ShellWord(const std::string& word) { return "'" + word + "'"; }
 }  // namespace
 
 std::string FenrirPane::MissingTools() {
-  std::string missing;
-  for (const char* tool : {"fenrir", "tmux"})
-    if (!Installed(tool)) missing += (missing.empty() ? "" : " ") + std::string(tool);
+  std::string missing = NotInstalled({"fenrir", "tmux"});
   if (!fs::exists(kPackageSettings)) missing += (missing.empty() ? "" : " ") + std::string(kPackageSettings);
   return missing;
 }
 
 FenrirPane::FenrirPane(PaneOptions options) : options_(std::move(options)), tmux_(scratch_.path()) {
-  if (scratch_.path().empty()) throw std::runtime_error("cannot make a temporary directory");
-  SetHome(scratch_.path() / "home");
+  MakeHome(scratch_.path(), options_);
   log_ = scratch_.path() / "spoken.log";
-  fs::create_directories(Home());
-  if (options_.configured) ConfigureHome(Home(), options_.date);
   const fs::path settings = WriteSettings();
   std::string env = "LANG=" + options_.locale + " LC_ALL=" + options_.locale;
   tmux_.Start("exec env -u NO_COLOR " + env + " fenrir -e -s " + Quote(settings.string()), 80, 25);

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 #include "support/Shell.h"
@@ -93,8 +94,20 @@ std::string ReaderPane::ProgramCommand(const PaneOptions& options) const {
   return program;
 }
 
-void ReaderPane::ConfigureHome(const fs::path& home, const std::string& date) {
-  std::ofstream(home / "CFIG.QDX", std::ios::binary) << "\"Y\",\"OHIO\",\"OH\",\"CC\",\"" << date << "\",\"Y\",0\r\n";
+void ReaderPane::MakeHome(const fs::path& scratch, const PaneOptions& options) {
+  if (scratch.empty()) throw std::runtime_error("cannot make a temporary directory");
+  home_ = scratch / "home";
+  fs::create_directories(home_);
+  if (options.configured)
+    std::ofstream(home_ / "CFIG.QDX", std::ios::binary)
+        << "\"Y\",\"OHIO\",\"OH\",\"CC\",\"" << options.date << "\",\"Y\",0\r\n";
+}
+
+std::string ReaderPane::NotInstalled(std::initializer_list<const char*> tools) {
+  std::string missing;
+  for (const char* tool : tools)
+    if (!Installed(tool)) missing += (missing.empty() ? "" : " ") + std::string(tool);
+  return missing;
 }
 
 void ReaderPane::StopProgram() {

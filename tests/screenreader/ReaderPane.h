@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -73,17 +74,17 @@ class ReaderPane {
 
  protected:
   ReaderPane() = default;
-  // Where the program keeps its files: made by the pane, in its scratch
-  // directory.
-  void SetHome(std::filesystem::path home) { home_ = std::move(home); }
   virtual TmuxSession& Tmux() = 0;
   // By default: until no utterance has come for `quiet`.
   virtual bool WaitQuiet(std::chrono::milliseconds quiet, std::chrono::milliseconds limit);
   // The program's command line for this pane.
   std::string ProgramCommand(const PaneOptions& options) const;
-  // A home whose installation was confirmed on `date`, in texture "Y": the
-  // program opens on the main screen.
-  static void ConfigureHome(const std::filesystem::path& home, const std::string& date);
+  // The program's home in the pane's scratch directory, made; with
+  // `configured`, its installation confirmed on `date` in texture "Y", so
+  // that the program opens on the main screen.
+  void MakeHome(const std::filesystem::path& scratch, const PaneOptions& options);
+  // Those of the tools that are not on the PATH, separated by blanks.
+  static std::string NotInstalled(std::initializer_list<const char*> tools);
   // The program holds the pseudo-terminal the reader made for it, so it
   // outlives the tmux server unless ended here; then the reader.
   void StopProgram();

@@ -26,19 +26,11 @@ fs::path WriteConfig(const fs::path& dir, int port) {
 
 }  // namespace
 
-std::string YasrPane::MissingTools() {
-  std::string missing;
-  for (const char* tool : {"yasr", "tmux"})
-    if (!Installed(tool)) missing += (missing.empty() ? "" : " ") + std::string(tool);
-  return missing;
-}
+std::string YasrPane::MissingTools() { return NotInstalled({"yasr", "tmux"}); }
 
 YasrPane::YasrPane(PaneOptions options) : options_(std::move(options)), tmux_(scratch_.path()) {
-  if (scratch_.path().empty()) throw std::runtime_error("cannot make a temporary directory");
-  SetHome(scratch_.path() / "home");
+  MakeHome(scratch_.path(), options_);
   output_ = scratch_.path() / "output.bin";
-  fs::create_directories(Home());
-  if (options_.configured) ConfigureHome(Home(), options_.date);
   fs::path config = WriteConfig(scratch_.path(), speech_.Port());
   // The pane waits for the go file, so that the pipe holds the first byte.
   fs::path go = scratch_.path() / "go";
