@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "checklist/FirmProfileFile.h"
+#include "platform/FieldReader.h"
 #include "ui/Vocabulary.h"
 
 namespace tw::exporting {
@@ -13,27 +14,6 @@ namespace {
 constexpr std::size_t kProfileTexts = 13;  // then the category's number
 constexpr int kCategories = 24;
 
-struct Line {
-  std::string text;  // without its line end
-  bool ended = false;
-};
-
-std::vector<Line> SplitLines(const std::string& bytes) {
-  std::vector<Line> lines;
-  for (std::size_t at = 0; at < bytes.size();) {
-    std::size_t end = bytes.find('\n', at);
-    Line line{bytes.substr(at, end == std::string::npos ? std::string::npos : end - at), end != std::string::npos};
-    if (!line.text.empty() && line.text.back() == '\r') line.text.pop_back();
-    lines.push_back(std::move(line));
-    at = end == std::string::npos ? bytes.size() : end + 1;
-  }
-  return lines;
-}
-
-bool Quoted(const std::string& text) {
-  return text.size() >= 2 && text.front() == '"' && text.find('"', 1) == text.size() - 1;
-}
-
 bool WholeNumber(const std::string& text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -42,19 +22,15 @@ bool OneOf(const std::string& value, std::initializer_list<const char*> allowed)
   return std::any_of(allowed.begin(), allowed.end(), [&value](const char* a) { return value == a; });
 }
 
-std::string CutShortAfter(std::size_t complete) {
-  return complete == 0 ? "cut short in its first line" : "cut short after line " + std::to_string(complete);
-}
-
 // The line's own form: a quoted text, or for the last one a number.
-bool InForm(const Line& line, std::size_t index) {
-  return index < kProfileTexts ? Quoted(line.text) : WholeNumber(line.text);
+bool InForm(const WrittenLine& line, std::size_t index) {
+  return index < kProfileTexts ? IsQuotedLine(line.text) : WholeNumber(line.text);
 }
 
 // The start of the line's form, where a file's writing stopped inside it.
-bool BegunInForm(const Line& line, std::size_t index) {
+bool BegunInForm(const WrittenLine& line, std::size_t index) {
   if (index >= kProfileTexts || InForm(line, index)) return InForm(line, index);
-  return !line.text.empty() && line.text.front() == '"' && line.text.find('"', 1) == std::string::npos;
+  return IsQuotedLineBegun(line.text);
 }
 
 // A finished profile holds what the questionnaire can answer.
@@ -78,7 +54,7 @@ void CheckFirmProfileFile(const Files& files, const std::string& name) {
   std::string path = files.PathOf(name).string();
   std::string bytes = files.Read(name);
   if (bytes.empty()) throw FileError(path, "empty, not a firm profile");
-  std::vector<Line> lines = SplitLines(bytes);
+  std::vector<WrittenLine> lines = WrittenLines(bytes);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i > kProfileTexts) throw FileError(path, "not a firm profile (more than 14 lines)");
     bool form = lines[i].ended ? InForm(lines[i], i) : BegunInForm(lines[i], i);

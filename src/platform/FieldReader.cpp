@@ -86,6 +86,30 @@ std::vector<std::string> ReadAllFields(const std::string& name, const std::strin
   return fields;
 }
 
+std::vector<WrittenLine> WrittenLines(const std::string& bytes) {
+  std::vector<WrittenLine> lines;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t end = bytes.find('\n', at);
+    WrittenLine line{bytes.substr(at, end == std::string::npos ? std::string::npos : end - at), end != std::string::npos};
+    if (!line.text.empty() && line.text.back() == '\r') line.text.pop_back();
+    lines.push_back(std::move(line));
+    at = end == std::string::npos ? bytes.size() : end + 1;
+  }
+  return lines;
+}
+
+bool IsQuotedLine(const std::string& text) {
+  return text.size() >= 2 && text.front() == '"' && text.find('"', 1) == text.size() - 1;
+}
+
+bool IsQuotedLineBegun(const std::string& text) {
+  return !text.empty() && text.front() == '"' && text.find('"', 1) == std::string::npos;
+}
+
+std::string CutShortAfter(std::size_t complete) {
+  return complete == 0 ? "cut short in its first line" : "cut short after line " + std::to_string(complete);
+}
+
 std::string QuotedField(const std::string& text) {
   std::string clean = text;
   for (char& c : clean)

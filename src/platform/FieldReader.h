@@ -37,6 +37,21 @@ class FieldReader {
 // Every field of a text, in order (the content checker and tests use it).
 std::vector<std::string> ReadAllFields(const std::string& name, const std::string& bytes);
 
+// A file as the lines the program wrote it in, for telling a damaged file
+// from one the program saved: each without its line end, and whether it
+// had one (the last line of a file cut short has none).
+struct WrittenLine {
+  std::string text;
+  bool ended = false;
+};
+std::vector<WrittenLine> WrittenLines(const std::string& bytes);
+// A line holding one text as QuotedField writes it: in quotes, none inside.
+bool IsQuotedLine(const std::string& text);
+// The start of such a line whose writing stopped before its closing quote.
+bool IsQuotedLineBegun(const std::string& text);
+// How a file that stopped after `complete` whole lines is described.
+std::string CutShortAfter(std::size_t complete);
+
 // Writing: texts enclosed in double quotes, numbers plain, CR LF line end.
 std::string QuotedField(const std::string& text);
 std::string NumberField(double value);

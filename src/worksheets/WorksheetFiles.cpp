@@ -25,12 +25,6 @@ constexpr WorksheetFiles kWorksheets[] = {
 
 constexpr char kAnswerMarker = 16;
 
-// One record as SavedWorksheetBytes writes it, without its line end: a
-// text in double quotes that holds none.
-bool IsQuotedRecord(const std::string& record) {
-  return record.size() >= 2 && record.front() == '"' && record.find('"', 1) == record.size() - 1;
-}
-
 }  // namespace
 
 WorksheetNames NamesFor(const Program& p) {
@@ -61,26 +55,21 @@ std::string SavedWorksheetBytes(const Program& p) {
 
 void CheckSavedWorksheet(const std::string& path, const std::string& bytes) {
   if (bytes.empty()) throw FileError(path, "empty, not a saved worksheet");
-  int complete = 0;
-  for (std::size_t at = 0; at < bytes.size();) {
-    std::size_t end = bytes.find('\n', at);
-    std::string record = bytes.substr(at, end == std::string::npos ? std::string::npos : end - at);
-    if (!record.empty() && record.back() == '\r') record.pop_back();
-    bool last = end == std::string::npos;
-    // The end of a file whose writing stopped: inside a record, or after
-    // it before its line end.
-    bool begun = !record.empty() && record.front() == '"' && record.find('"', 1) == std::string::npos;
-    if (last && (IsQuotedRecord(record) || begun))
-      throw FileError(path, complete == 0 ? "cut short in its first line" : "cut short after line " + std::to_string(complete));
-    if (!IsQuotedRecord(record))
+  const std::vector<WrittenLine> lines = WrittenLines(bytes);
+  std::size_t complete = 0;
+  for (const WrittenLine& line : lines) {
+    // The end of a file whose writing stopped: inside a line, or after it
+    // before its line end.
+    if (!line.ended && (IsQuotedLine(line.text) || IsQuotedLineBegun(line.text)))
+      throw FileError(path, CutShortAfter(complete));
+    if (!IsQuotedLine(line.text))
       throw FileError(path, "not a worksheet file (line " + std::to_string(complete + 1) + " is not a quoted line)");
     ++complete;
-    at = end + 1;
   }
   // Every template ends in its end line, which the editor cannot delete: a
   // file without it stopped at a line's end.
   if (bytes.find("--END OF") == std::string::npos)
-    throw FileError(path, "cut short after line " + std::to_string(complete) + " (no --END OF line)");
+    throw FileError(path, CutShortAfter(complete) + " (no --END OF line)");
 }
 
 bool IsDisketteDrive(const std::string& drive) { return drive == "A:" || drive == "B:"; }
