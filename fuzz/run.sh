@@ -24,6 +24,8 @@ for name in "$@"; do
     grep -E '^(stat::number_of_executed_units|stat::new_units_added)|DONE' "$scratch/$name.log" | tr '\n' ' '
     echo
   else
+    # The failed check's message stands well above the stack trace's end.
+    grep -m 3 -E 'fuzz check failed|ERROR: ' "$scratch/$name.log"
     tail -n 40 "$scratch/$name.log"
     failed+=("$name")
   fi

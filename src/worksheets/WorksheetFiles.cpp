@@ -45,9 +45,14 @@ std::string SavedWorksheetBytes(const Program& p) {
     // Quoted, so commas and leading blanks come back as they went. A line
     // the reader would take for a header or a passage mark once its quotes
     // are blanks ("@\"1 in 5" becomes "@ 1 in 5") would be lost when the
-    // worksheet is continued: a blank before it keeps it a line.
+    // worksheet is continued: a blank before it keeps it a line. A line
+    // already a field long (only a damaged file gives one) gives up its last
+    // character for the blank, or it would come back as two lines.
     std::string field = QuotedField(line);
-    if (ReadsAsDirective(field.substr(1, field.size() - 2))) field = QuotedField(" " + line);
+    if (ReadsAsDirective(field.substr(1, field.size() - 2))) {
+      if (line.size() >= kMaxField) line.resize(kMaxField - 1);
+      field = QuotedField(" " + line);
+    }
     out += field + "\r\n";
   }
   return out;

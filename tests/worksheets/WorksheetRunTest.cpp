@@ -6,6 +6,7 @@
 
 #include "checklist/FirmProfileFile.h"
 #include "platform/Basic.h"
+#include "platform/FieldReader.h"
 #include "platform/Files.h"
 #include "platform/headless/Headless.h"
 #include "setup/Setup.h"
@@ -177,7 +178,8 @@ TEST(WorksheetRun, RecordsFollowInsertedAndDeletedLines) {
 
 // A line that holds a double quote is saved with a blank for it; where that
 // would make it read back as a header line ("@ 1 in 5"), it is saved with a
-// blank before it, so that continuing and saving again keeps every line.
+// blank before it, so that continuing and saving again keeps every line. A
+// line already a field long gives up its last character for the blank.
 TEST(WorksheetRun, ALineThatWouldReadBackAsAHeaderIsKept) {
   // The lines of a saved worksheet without the blanks that end them.
   auto lines = [](const std::string& bytes) {
@@ -185,19 +187,24 @@ TEST(WorksheetRun, ALineThatWouldReadBackAsAHeaderIsKept) {
     for (std::string& r : out) r.erase(r.find_last_not_of(" \"") + 1).erase(0, 1);
     return out;
   };
-  std::string saved = test::Lines({"\"TITLE\"", "@\"1 in 5", "\">answer\""});
-  std::vector<std::string> once;
-  for (int round = 0; round < 2; ++round) {
+  const std::string fieldLong = "@\"1" + Repeat('x', static_cast<int>(kMaxField) - 3);
+  const struct {
+    std::string line, savedAs;
+  } cases[] = {
+      {"@\"1 in 5", " @ 1 in 5"},
+      {fieldLong, " @ 1" + Repeat('x', static_cast<int>(kMaxField) - 4)},
+  };
+  auto continueAndSave = [](const std::string& saved) {
     Scenario s;
     Mark(s, "").HomeFile("MARK.QDX", saved).Keys({"C", "Enter", "Esc", "S"});
     s.Run();
-    saved = s.HomeFileBytes("MARK.QDX");
-    if (round == 0) {
-      once = lines(saved);
-      EXPECT_EQ(once, (std::vector<std::string>{"TITLE", " @ 1 in 5", ">answer"}));
-    } else {
-      EXPECT_EQ(lines(saved), once) << "saved again unchanged";
-    }
+    return s.HomeFileBytes("MARK.QDX");
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line.size());
+    const std::string once = continueAndSave(test::Lines({"\"TITLE\"", c.line, "\">answer\""}));
+    EXPECT_EQ(lines(once), (std::vector<std::string>{"TITLE", c.savedAs, ">answer"}));
+    EXPECT_EQ(lines(continueAndSave(once)), lines(once)) << "saved again unchanged";
   }
 }
 
